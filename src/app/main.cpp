@@ -1,0 +1,7 @@
+// The desktop program.
+#include <iostream>
+
+int main() {
+    std::cout << "Tarnhollow\n";
+    return 0;
+}

@@ -1,0 +1,42 @@
+#include "runtime/core/Trace.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+namespace runtime {
+
+namespace {
+
+bool quietFromEnvironment() {
+    const char* setting = std::getenv("ZV_TRACE");
+    return setting != nullptr && std::strcmp(setting, "quiet") == 0;
+}
+
+bool quietFlag = quietFromEnvironment();
+Trace::Capture* activeCapture = nullptr;
+
+}  // namespace
+
+void Trace::write(std::string_view line) {
+    if (activeCapture != nullptr) {
+        activeCapture->lines_.emplace_back(line);
+        return;
+    }
+    if (!quietFlag) std::cerr << line << '\n';
+}
+
+void Trace::setQuiet(bool quiet) { quietFlag = quiet; }
+
+bool Trace::quiet() { return quietFlag; }
+
+Trace::Capture::Capture() : previous_(activeCapture) { activeCapture = this; }
+
+Trace::Capture::~Capture() { activeCapture = previous_; }
+
+bool Trace::Capture::contains(std::string_view line) const {
+    return std::find(lines_.begin(), lines_.end(), line) != lines_.end();
+}
+
+}  // namespace runtime
