@@ -4,33 +4,27 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/core/Errors.h"
+#include "runtime/core/Installed.h"
 
 namespace runtime {
 
 namespace {
-Scheduler* currentScheduler = nullptr;
 // Bounds the work of one runDue() so that a timer that keeps rescheduling itself at once cannot hang the loop.
 constexpr int MAX_TIMERS_PER_RUN = 100000;
 }  // namespace
 
 Scheduler::Scheduler(Clock& clock, double frameRate)
     : clock_(clock), frameRate_(frameRate), frameInterval_(1000.0 / frameRate), frameOrigin_(clock.now()) {
-    currentScheduler = this;
+    makeCurrent();
 }
 
-Scheduler::~Scheduler() {
-    if (currentScheduler == this) currentScheduler = nullptr;
-}
+Scheduler::~Scheduler() { Installed<Scheduler>::uninstall(this); }
 
-Scheduler& Scheduler::current() {
-    if (currentScheduler == nullptr) throw StateError("No scheduler is running.");
-    return *currentScheduler;
-}
+Scheduler& Scheduler::current() { return Installed<Scheduler>::current(); }
 
-bool Scheduler::hasCurrent() { return currentScheduler != nullptr; }
+bool Scheduler::hasCurrent() { return Installed<Scheduler>::has(); }
 
-void Scheduler::makeCurrent() { currentScheduler = this; }
+void Scheduler::makeCurrent() { Installed<Scheduler>::install(this); }
 
 TimerId Scheduler::after(double delayMs, Callback callback) {
     std::uint64_t id = nextSequence_++;

@@ -32,6 +32,7 @@ class Scheduler {
 public:
     using Callback = std::function<void()>;
     static constexpr double FRAME_RATE = 30;
+    static constexpr const char* SERVICE_NAME = "scheduler";
 
     explicit Scheduler(Clock& clock, double frameRate = FRAME_RATE);
     Scheduler(const Scheduler&) = delete;
