@@ -1,0 +1,76 @@
+// Reads one AMF3 value from the start of a byte sequence into a Value tree.
+//
+// Undefined and null read as none, dates as their milliseconds (a Number), byte arrays as bytes,
+// dictionaries as records whose keys are the text forms of their text, number or Boolean keys.
+// An array without named keys reads as a list; one with named keys as a record holding those keys
+// first and then its dense elements under "0", "1", ..., as the platform enumerates such an array.
+// An object reads as a record of its sealed members and then its dynamic ones.
+//
+// Bad bytes raise a FormatError naming the fault and its byte offset: truncation, a reference to
+// something not read yet, a length beyond the input, an unknown or unsupported marker (XML, vectors,
+// externalizable objects), nesting deeper than MAXIMUM_DEPTH, and a reference from inside an object
+// to that object itself, since a Value tree holds no cycles. Texts read through references may not
+// add up to more than TEXT_BUDGET_FACTOR times the input (plus a mebibyte).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/core/Value.h"
+
+namespace runtime::amf3 {
+
+class Decoder {
+public:
+    static constexpr std::size_t MAXIMUM_DEPTH = 256;
+    static constexpr std::size_t TEXT_BUDGET_FACTOR = 64;
+
+    static Value decode(const std::uint8_t* data, std::size_t size);
+
+private:
+    struct Traits {
+        bool dynamic;
+        std::vector<std::string> sealedNames;
+    };
+    // An entry of the object table; incomplete while its members are being read.
+    struct ObjectSlot {
+        Value value;
+        bool complete;
+    };
+
+    Decoder(const std::uint8_t* data, std::size_t size);
+
+    Value readValue(std::size_t depth);
+    std::int32_t readInteger();
+    double readDouble();
+    Value readDate();
+    Value readArray(std::size_t depth);
+    Value readObject(std::size_t depth);
+    const Traits& readTraits(std::uint32_t header, std::size_t offset);
+    Value readByteArray();
+    Value readDictionary(std::size_t depth);
+    std::string readText();
+
+    // Reads a U29 whose low bit tells an inline value (1) from a reference (0); false for a reference,
+    // whose index is then looked up in the object table into referenced.
+    bool readInlineHeader(std::uint32_t& header, Value& referenced);
+    Value referencedObject(std::uint32_t index, std::size_t offset) const;
+    std::size_t registerObject(Value value);
+    void requireAvailable(std::uint64_t count, const std::string& what, std::size_t offset) const;
+    void chargeText(std::size_t length, std::size_t offset);
+    std::uint8_t readByte(const char* what);
+    std::uint32_t readU29(const char* what);
+    [[noreturn]] static void fail(const std::string& fault, std::size_t offset);
+
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t position_ = 0;
+    std::size_t textBudget_;
+    std::vector<std::string> strings_;
+    std::vector<ObjectSlot> objects_;
+    std::vector<Traits> traits_;
+};
+
+}  // namespace runtime::amf3
