@@ -14,18 +14,18 @@ namespace runtime {
 namespace {
 
 // A target with a few numeric properties, as a display object offers them.
-class Sprite : public TweenTarget {
+class FakeSprite : public TweenTarget {
 public:
     std::map<std::string, double, std::less<>> values{{"x", 0}, {"y", 0}, {"alpha", 1}, {"scale", 1}};
 
     double tweenProperty(std::string_view name) const override {
         auto it = values.find(name);
-        if (it == values.end()) throw ArgumentError("Sprite has no property " + std::string(name) + ".");
+        if (it == values.end()) throw ArgumentError("FakeSprite has no property " + std::string(name) + ".");
         return it->second;
     }
     void setTweenProperty(std::string_view name, double value) override {
         auto it = values.find(name);
-        if (it == values.end()) throw ArgumentError("Sprite has no property " + std::string(name) + ".");
+        if (it == values.end()) throw ArgumentError("FakeSprite has no property " + std::string(name) + ".");
         it->second = value;
     }
     double operator[](const std::string& name) const { return values.at(name); }
@@ -34,7 +34,7 @@ public:
 class TweenTest : public ::testing::Test {
 protected:
     VirtualTime time;
-    std::shared_ptr<Sprite> sprite = std::make_shared<Sprite>();
+    std::shared_ptr<FakeSprite> sprite = std::make_shared<FakeSprite>();
     int completions = 0;
     int updates = 0;
 
@@ -111,7 +111,7 @@ TEST_F(TweenTest, ADelayedTweenReadsItsStartValuesWhenItBegins) {
 }
 
 TEST_F(TweenTest, KillTweensOfStopsThemWhereTheyAreWithoutCompletion) {
-    auto other = std::make_shared<Sprite>();
+    auto other = std::make_shared<FakeSprite>();
     int otherCompletions = 0;
     Tween::to(sprite, 0.5, {{"x", 100}}, counted());
     Tween::to(sprite, 0.5, {{"y", 100}}, counted({.delay = 0.2}));
@@ -187,7 +187,7 @@ TEST_F(TweenTest, TweensOfOnePropertyRunSideBySideUnlessAskedToOverwrite) {
         int firstCompletions;
     };
     for (const auto& c : {Case{false, 1}, Case{true, 0}}) {
-        auto target = std::make_shared<Sprite>();
+        auto target = std::make_shared<FakeSprite>();
         int first = 0;
         int second = 0;
         Tween::to(target, 0.2, {{"scale", 0.2}}, {.onComplete = [&] { ++first; }});
