@@ -14,9 +14,9 @@ struct TweenOptions {
     double delay = 0;
     Ease::Function ease = Ease::quadraticOut;
     // After every step, the last one included.
-    Callback onUpdate;
+    Callback onUpdate = nullptr;
     // Once, after the end values are set; never for a tween that was killed.
-    Callback onComplete;
+    Callback onComplete = nullptr;
     // When the tween begins: kill the running tweens of the same target that move a property of the
     // same name. Off by default: tweens of one property then run side by side.
     bool overwrite = false;
