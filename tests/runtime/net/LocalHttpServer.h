@@ -1,0 +1,51 @@
+// A tiny HTTP server on 127.0.0.1 for the download tests, answering each path as it was told to.
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace runtime::testing {
+
+class LocalHttpServer {
+public:
+    struct Answer {
+        int status = 200;
+        std::string body;
+        bool announceLength = true;  // false: no Content-Length, the body ends when the connection closes
+        bool silent = false;         // true: takes the request and never answers
+        std::string location;        // sent as Location, for redirects
+
+        static Answer ok(std::string body);
+        static Answer withoutLength(std::string body);
+        static Answer never();
+        static Answer redirect(std::string location);
+        static Answer notFound();
+    };
+
+    LocalHttpServer();
+    LocalHttpServer(const LocalHttpServer&) = delete;
+    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+    ~LocalHttpServer();
+
+    // Call before the first request; unknown paths get 404.
+    void answer(const std::string& path, Answer answer);
+    std::string address(const std::string& path) const;
+
+private:
+    void acceptConnections();
+    void serve(int connection);
+
+    int listener_;
+    int port_;
+    std::atomic<bool> stopping_{false};
+    std::map<std::string, Answer> answers_;
+    std::mutex connectionsMutex_;
+    std::vector<std::thread> connections_;
+    std::thread acceptor_;
+};
+
+}  // namespace runtime::testing
