@@ -8,6 +8,7 @@ namespace soundgen {
 SoundCatalogue SoundCatalogue::game() {
     SoundCatalogue catalogue;
     addImpactSounds(catalogue);
+    addMechanismSounds(catalogue);
     return catalogue;
 }
 

@@ -35,5 +35,6 @@ private:
 
 // The groups of recipes, each in its own source.
 void addImpactSounds(SoundCatalogue& catalogue);
+void addMechanismSounds(SoundCatalogue& catalogue);
 
 }  // namespace soundgen
