@@ -9,6 +9,7 @@ SoundCatalogue SoundCatalogue::game() {
     SoundCatalogue catalogue;
     addImpactSounds(catalogue);
     addMechanismSounds(catalogue);
+    addElectronicSounds(catalogue);
     return catalogue;
 }
 

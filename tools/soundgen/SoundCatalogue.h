@@ -36,5 +36,6 @@ private:
 // The groups of recipes, each in its own source.
 void addImpactSounds(SoundCatalogue& catalogue);
 void addMechanismSounds(SoundCatalogue& catalogue);
+void addElectronicSounds(SoundCatalogue& catalogue);
 
 }  // namespace soundgen
