@@ -10,6 +10,7 @@ SoundCatalogue SoundCatalogue::game() {
     addImpactSounds(catalogue);
     addMechanismSounds(catalogue);
     addElectronicSounds(catalogue);
+    addEverydaySounds(catalogue);
     return catalogue;
 }
 

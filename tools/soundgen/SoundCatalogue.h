@@ -37,5 +37,6 @@ private:
 void addImpactSounds(SoundCatalogue& catalogue);
 void addMechanismSounds(SoundCatalogue& catalogue);
 void addElectronicSounds(SoundCatalogue& catalogue);
+void addEverydaySounds(SoundCatalogue& catalogue);
 
 }  // namespace soundgen
