@@ -7,6 +7,7 @@ namespace soundgen {
 
 SoundCatalogue SoundCatalogue::game() {
     SoundCatalogue catalogue;
+    addMusic(catalogue);
     addImpactSounds(catalogue);
     addMechanismSounds(catalogue);
     addElectronicSounds(catalogue);

@@ -38,5 +38,6 @@ void addImpactSounds(SoundCatalogue& catalogue);
 void addMechanismSounds(SoundCatalogue& catalogue);
 void addElectronicSounds(SoundCatalogue& catalogue);
 void addEverydaySounds(SoundCatalogue& catalogue);
+void addMusic(SoundCatalogue& catalogue);
 
 }  // namespace soundgen
