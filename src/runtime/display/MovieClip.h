@@ -1,0 +1,71 @@
+// A sprite with a timeline: numbered frames (from 1), a playhead moved on by frame ticks while playing,
+// looping at the end, and scripts that run each time their frame is entered.
+//
+// A new clip is on frame 1 and playing; the scripts of frame 1 run at the first frame tick, before the
+// playhead moves on, so that a script added after construction still runs. Frames entered through a
+// go-to run their scripts at once; going to the frame the clip is on enters nothing.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Timeline.h"
+
+namespace runtime {
+
+class MovieClip : public Sprite {
+public:
+    using FrameScript = std::function<void()>;
+
+    // Without a timeline the clip has one frame.
+    explicit MovieClip(std::shared_ptr<Timeline> timeline = nullptr);
+
+    // Applies frame 1 of the new timeline.
+    void setTimeline(std::shared_ptr<Timeline> timeline);
+    const std::shared_ptr<Timeline>& timeline() const { return timeline_; }
+
+    int currentFrame() const { return currentFrame_; }
+    int totalFrames() const;
+    bool isPlaying() const { return playing_; }
+
+    void play() { playing_ = true; }
+    void stop() { playing_ = false; }
+    // Frames outside 1 to totalFrames go to the nearest end.
+    void gotoAndStop(int frame);
+    void gotoAndPlay(int frame);
+    // One frame on or back, then stopped; nothing at the ends.
+    void nextFrame();
+    void prevFrame();
+
+    // Scripts of one frame run in the order added.
+    void addFrameScript(int frame, FrameScript script);
+
+    // The volume of the sounds the clip plays, 0 to 1.
+    double soundVolume() const { return soundVolume_; }
+    void setSoundVolume(double volume);
+
+    std::string className() const override { return "MovieClip"; }
+
+protected:
+    bool takesFrameTicks() const override;
+    void advanceFrame() override;
+
+private:
+    void enterFrame(int frame);
+    void runScripts();
+
+    std::shared_ptr<Timeline> timeline_;
+    int currentFrame_ = 1;
+    bool playing_ = true;
+    bool firstScriptsPending_ = true;
+    std::uint64_t entries_ = 0;
+    double soundVolume_ = 1;
+    std::map<int, std::vector<FrameScript>> scripts_;
+};
+
+using MovieClipPtr = std::shared_ptr<MovieClip>;
+
+}  // namespace runtime

@@ -1,0 +1,61 @@
+// The program's platform without a window: a stage of a given size, virtual time, the renderer drawing
+// on frame ticks, input injected at stage coordinates and the frame's pixels for tests and tools.
+//
+// The host installs its scheduler as the current one for as long as it lives.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/display/Point.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/time/VirtualTime.h"
+
+namespace runtime {
+
+class HeadlessHost {
+public:
+    HeadlessHost(int width, int height);
+    ~HeadlessHost();
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+    Stage& stage() { return *stage_; }
+    const StagePtr& stagePtr() const { return stage_; }
+    VirtualTime& time() { return time_; }
+    Renderer& renderer() { return renderer_; }
+
+    // Moves time on, running every timer and frame tick (and drawing) on the way.
+    void advance(double ms) { time_.advance(ms); }
+    // Runs what is due now without moving time.
+    void settle() { time_.settle(); }
+
+    void pointerMove(double x, double y) { stage_->input().pointerMove({x, y}); }
+    void pointerDown(double x, double y) { stage_->input().pointerDown({x, y}); }
+    void pointerUp(double x, double y) { stage_->input().pointerUp({x, y}); }
+    // A touch: move there, press and release.
+    void tap(double x, double y);
+    void pointerLeave() { stage_->input().pointerLeave(); }
+    void keyDown(std::uint32_t keyCode) { stage_->input().keyDown(keyCode); }
+    void keyUp(std::uint32_t keyCode) { stage_->input().keyUp(keyCode); }
+    // A whole pinch about the point: a begin phase that scales by scale, then the end.
+    void pinch(double x, double y, double scale);
+    // A whole pan from the point: a begin phase that moves by the offset, then the end.
+    void pan(double x, double y, double offsetX, double offsetY);
+
+    // The current frame, drawn first when something changed since the last tick.
+    const Renderer& frame();
+    // Unpremultiplied ARGB of one pixel of the current frame.
+    std::uint32_t pixel(int x, int y) { return frame().pixel(x, y); }
+    void screenshot(const std::string& path) { frame().writePng(path); }
+
+private:
+    VirtualTime time_;
+    StagePtr stage_;
+    Renderer renderer_;
+    FrameListenerId frameListener_;
+};
+
+}  // namespace runtime

@@ -1,0 +1,90 @@
+#include "runtime/render/RasterCache.h"
+
+#include <cmath>
+
+namespace runtime {
+
+namespace {
+
+// Linear parts that differ by float noise only share a raster.
+double quantized(double value) { return std::round(value * 1e5) / 1e5; }
+
+}  // namespace
+
+std::size_t RasterCache::Raster::bytes() const {
+    if (!surface) return 0;
+    return static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) *
+           static_cast<std::size_t>(cairo_image_surface_get_height(surface.get()));
+}
+
+RasterCache::Key RasterCache::keyFor(const void* owner, std::uint64_t version, const Matrix& transform, std::uint64_t part) {
+    return {owner, version, quantized(transform.a), quantized(transform.b), quantized(transform.c), quantized(transform.d), part};
+}
+
+RasterCache::Raster RasterCache::rasterize(const Matrix& transform, const Rectangle& bounds, const Painter& paint) {
+    Matrix linear{transform.a, transform.b, transform.c, transform.d, 0, 0};
+    Rectangle device = linear.transform(bounds);
+    int left = static_cast<int>(std::floor(device.x));
+    int top = static_cast<int>(std::floor(device.y));
+    int width = std::max(1, static_cast<int>(std::ceil(device.right())) - left);
+    int height = std::max(1, static_cast<int>(std::ceil(device.bottom())) - top);
+    std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_translate(cr, -left, -top);
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, linear.a, linear.b, linear.c, linear.d, 0, 0);
+    cairo_transform(cr, &matrix);
+    paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface.get());
+    return {surface, left, top};
+}
+
+const RasterCache::Raster* RasterCache::find(const Key& key) {
+    auto found = index_.find(key);
+    if (found == index_.end()) return nullptr;
+    entries_.splice(entries_.begin(), entries_, found->second);
+    return &found->second->raster;
+}
+
+const RasterCache::Raster& RasterCache::insert(const Key& key, Raster raster) {
+    if (auto found = index_.find(key); found != index_.end()) evict(found->second);
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto next = std::next(it);
+        if (it->key.owner == key.owner && it->key.version != key.version) evict(it);
+        it = next;
+    }
+    bytes_ += raster.bytes();
+    entries_.push_front({key, std::move(raster)});
+    index_.emplace(key, entries_.begin());
+    // Never evict the raster just made, even when it alone is over the budget.
+    while (bytes_ > budget_ && entries_.size() > 1) evict(std::prev(entries_.end()));
+    return entries_.front().raster;
+}
+
+const RasterCache::Raster& RasterCache::obtain(const Key& key, const Matrix& transform, const Rectangle& bounds,
+                                               const Painter& paint) {
+    if (const Raster* cached = find(key)) return *cached;
+    ++rasterizations_;
+    return insert(key, rasterize(transform, bounds, paint));
+}
+
+void RasterCache::clear() {
+    entries_.clear();
+    index_.clear();
+    bytes_ = 0;
+}
+
+std::size_t RasterCache::KeyHash::operator()(const Key& key) const {
+    std::size_t hash = std::hash<const void*>()(key.owner);
+    for (double value : {key.a, key.b, key.c, key.d}) hash = hash * 31 + std::hash<double>()(value);
+    return hash * 31 + std::hash<std::uint64_t>()(key.version * 1000003u + key.part);
+}
+
+void RasterCache::evict(std::list<Entry>::iterator entry) {
+    bytes_ -= entry->raster.bytes();
+    index_.erase(entry->key);
+    entries_.erase(entry);
+}
+
+}  // namespace runtime

@@ -1,0 +1,83 @@
+// Rasters of drawn content, each made once per content version and linear transform (scale, rotation),
+// so that a frame paints them with whole-pixel translations only. Least recently used rasters go first
+// once the cache holds more bytes than its budget.
+//
+// The owner in a key is whatever identifies the content: a display object, or a symbol's frame shared by
+// many instances. Inserting a raster of a newer version drops the owner's older ones. rasterize() keeps
+// no state, so rasters can be made on a worker thread and inserted on the main thread.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+#include "runtime/display/Matrix.h"
+#include "runtime/display/Rectangle.h"
+
+namespace runtime {
+
+class RasterCache {
+public:
+    static constexpr std::size_t DEFAULT_BUDGET = 256u * 1024u * 1024u;
+
+    struct Key {
+        const void* owner = nullptr;
+        std::uint64_t version = 0;
+        // The linear part of the content's transform to the device.
+        double a = 1, b = 0, c = 0, d = 1;
+        // Tells apart several rasters of one owner and version (frames of a picture).
+        std::uint64_t part = 0;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    // A picture whose pixel (0, 0) lies at (originX, originY) from the content's own transformed origin.
+    struct Raster {
+        std::shared_ptr<cairo_surface_t> surface;
+        int originX = 0;
+        int originY = 0;
+        std::size_t bytes() const;
+    };
+    // Draws the content in its own coordinates; the context has the linear transform applied.
+    using Painter = std::function<void(cairo_t*)>;
+
+    explicit RasterCache(std::size_t byteBudget = DEFAULT_BUDGET) : budget_(byteBudget) {}
+
+    // The key of content under a device transform, its translation left out.
+    static Key keyFor(const void* owner, std::uint64_t version, const Matrix& transform, std::uint64_t part = 0);
+    // Rasterises content with the given local bounds under the linear part of transform.
+    static Raster rasterize(const Matrix& transform, const Rectangle& bounds, const Painter& paint);
+
+    const Raster* find(const Key& key);
+    const Raster& insert(const Key& key, Raster raster);
+    // The cached raster, made with paint when missing.
+    const Raster& obtain(const Key& key, const Matrix& transform, const Rectangle& bounds, const Painter& paint);
+
+    void clear();
+    std::size_t bytesUsed() const { return bytes_; }
+    std::size_t size() const { return entries_.size(); }
+    // How many rasters were made by obtain(), for checking that content is rasterised only once.
+    std::uint64_t rasterizations() const { return rasterizations_; }
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct Entry {
+        Key key;
+        Raster raster;
+    };
+
+    void evict(std::list<Entry>::iterator entry);
+
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::uint64_t rasterizations_ = 0;
+    std::list<Entry> entries_;  // most recently used first
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+};
+
+}  // namespace runtime

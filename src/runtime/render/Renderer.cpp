@@ -1,0 +1,88 @@
+#include "runtime/render/Renderer.h"
+
+#include <cairo.h>
+
+#include "runtime/core/Errors.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/RasterCache.h"
+#include "runtime/render/TreePainter.h"
+
+namespace runtime {
+
+struct Renderer::Frame {
+    cairo_surface_t* surface = nullptr;
+    int width = 0;
+    int height = 0;
+    // The linear transforms content was drawn with, this frame and the one before.
+    TreePainter::LinearParts previousLinear;
+    TreePainter::LinearParts currentLinear;
+
+    ~Frame() {
+        if (surface != nullptr) cairo_surface_destroy(surface);
+    }
+    void resize(int newWidth, int newHeight) {
+        if (surface != nullptr && newWidth == width && newHeight == height) return;
+        if (surface != nullptr) cairo_surface_destroy(surface);
+        width = newWidth;
+        height = newHeight;
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1));
+    }
+};
+
+Renderer::Renderer(std::size_t rasterBudget)
+    : frame_(std::make_unique<Frame>()), cache_(std::make_unique<RasterCache>(rasterBudget)) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::render(Stage& stage) {
+    bool resized = frame_->surface == nullptr || frame_->width != stage.stageWidth() || frame_->height != stage.stageHeight();
+    if (!resized && !stage.needsRedraw()) return false;
+    redraw(stage);
+    return true;
+}
+
+void Renderer::redraw(Stage& stage) {
+    frame_->resize(stage.stageWidth(), stage.stageHeight());
+    std::swap(frame_->previousLinear, frame_->currentLinear);
+    frame_->currentLinear.clear();
+
+    cairo_t* cr = cairo_create(frame_->surface);
+    TreePainter::Setup setup;
+    setup.width = frame_->width;
+    setup.height = frame_->height;
+    setup.background = backgroundColor_;
+    setup.clearMarks = true;
+    setup.cache = cache_.get();
+    setup.previousLinear = &frame_->previousLinear;
+    setup.currentLinear = &frame_->currentLinear;
+    TreePainter(cr, setup).paint(stage, Matrix{});
+    cairo_destroy(cr);
+    cairo_surface_flush(frame_->surface);
+    ++frameCount_;
+}
+
+const std::uint32_t* Renderer::pixels() const {
+    if (frame_->surface == nullptr) return nullptr;
+    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(frame_->surface));
+}
+
+int Renderer::width() const { return frame_->width; }
+
+int Renderer::height() const { return frame_->height; }
+
+std::uint32_t Renderer::pixel(int x, int y) const {
+    if (frame_->surface == nullptr || x < 0 || y < 0 || x >= frame_->width || y >= frame_->height) return 0;
+    std::uint32_t value = pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(frame_->width) + static_cast<std::size_t>(x)];
+    std::uint32_t alpha = value >> 24;
+    if (alpha == 0) return 0;
+    auto channel = [&](int shift) { return ((((value >> shift) & 0xFF) * 255 + alpha / 2) / alpha) << shift; };
+    return (alpha << 24) | channel(16) | channel(8) | channel(0);
+}
+
+void Renderer::writePng(const std::string& path) const {
+    if (frame_->surface == nullptr || cairo_surface_write_to_png(frame_->surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw Error("Unable to write the frame to " + path + ".");
+    }
+}
+
+}  // namespace runtime

@@ -1,0 +1,51 @@
+// Draws the stage into a frame of premultiplied ARGB32 pixels (rows packed, one native-endian word per
+// pixel), only when something on it changed since the frame before.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace runtime {
+
+class RasterCache;
+class Stage;
+
+class Renderer {
+public:
+    explicit Renderer(std::size_t rasterBudget = 256u * 1024u * 1024u);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws a new frame when the stage needs one; whether it drew.
+    bool render(Stage& stage);
+    // Draws a new frame whatever changed.
+    void redraw(Stage& stage);
+
+    // Painted beneath everything; the platform's stage is white.
+    void setBackgroundColor(std::uint32_t rgb) { backgroundColor_ = rgb; }
+
+    // The last frame; none before the first.
+    const std::uint32_t* pixels() const;
+    int width() const;
+    int height() const;
+    // Unpremultiplied ARGB of one pixel of the last frame; 0 outside it.
+    std::uint32_t pixel(int x, int y) const;
+    // Rises with every frame drawn: a host shows a new frame when it changed.
+    std::uint64_t frameCount() const { return frameCount_; }
+    // Writes the last frame as PNG; an Error when the file cannot be written.
+    void writePng(const std::string& path) const;
+
+    RasterCache& rasterCache() { return *cache_; }
+
+private:
+    struct Frame;
+    std::unique_ptr<Frame> frame_;
+    std::unique_ptr<RasterCache> cache_;
+    std::uint32_t backgroundColor_ = 0xFFFFFF;
+    std::uint64_t frameCount_ = 0;
+};
+
+}  // namespace runtime

@@ -1,0 +1,128 @@
+#include "runtime/render/TreePainter.h"
+
+#include <cmath>
+
+#include "runtime/render/Canvas.h"
+#include "runtime/render/RasterCache.h"
+
+namespace runtime {
+
+namespace {
+
+// Rasters larger than this many frames are painted directly instead of cached.
+constexpr double MAX_RASTER_FRAMES = 2;
+
+void setMatrix(cairo_t* cr, const Matrix& matrix) {
+    cairo_matrix_t native;
+    cairo_matrix_init(&native, matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty);
+    cairo_set_matrix(cr, &native);
+}
+
+}  // namespace
+
+void TreePainter::paint(const DisplayObject& root, const Matrix& rootTransform) {
+    backgroundDone_ = !setup_.background.has_value();
+    visit(root, rootTransform, 1, 0);
+    ensureBackground();
+}
+
+void TreePainter::visit(const DisplayObject& object, const Matrix& world, double inheritedAlpha, int groupDepth) {
+    if (setup_.clearMarks) const_cast<DisplayObject&>(object).clearNeedsRedraw();
+    if (!object.visible()) return;
+    const double alpha = inheritedAlpha * object.alpha();
+    if (alpha <= 0) return;
+    const DisplayObject::ChildList* children = object.childList();
+    const bool hasChildren = children != nullptr && !children->empty();
+    const cairo_operator_t blend = object.blendMode() == BlendMode::Add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER;
+
+    if (hasChildren && object.blendMode() != BlendMode::Normal) {
+        // The group composites on its own first, then lands on what is beneath as one picture.
+        ensureBackground();
+        cairo_push_group(cr_);
+        paintContent(object, world, 1, CAIRO_OPERATOR_OVER, groupDepth + 1);
+        for (const auto& child : *children) visit(*child, child->transformMatrix().concat(world), 1, groupDepth + 1);
+        cairo_pop_group_to_source(cr_);
+        cairo_set_operator(cr_, blend);
+        cairo_paint_with_alpha(cr_, alpha);
+        cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+        return;
+    }
+    paintContent(object, world, alpha, blend, groupDepth);
+    if (hasChildren) {
+        for (const auto& child : *children) visit(*child, child->transformMatrix().concat(world), alpha, groupDepth);
+    }
+}
+
+void TreePainter::paintContent(const DisplayObject& object, const Matrix& world, double alpha, cairo_operator_t blend,
+                               int groupDepth) {
+    const Rectangle bounds = object.contentBounds();
+    if (bounds.isEmpty()) return;
+    if (setup_.currentLinear != nullptr) (*setup_.currentLinear)[&object] = world;
+    const Rectangle device = world.transform(bounds);
+    if (device.intersected({0, 0, double(setup_.width), double(setup_.height)}).isEmpty()) return;
+
+    const double snappedX = std::round(world.tx);
+    const double snappedY = std::round(world.ty);
+    const bool identity = world.isIdentityLinear();
+    const bool opaqueCover = groupDepth == 0 && blend == CAIRO_OPERATOR_OVER && alpha >= 1 && identity &&
+                             object.contentOpaque() && coversFrame({device.x + snappedX - world.tx, device.y + snappedY - world.ty,
+                                                                     device.width, device.height});
+    if (opaqueCover) {
+        backgroundDone_ = true;
+        blend = CAIRO_OPERATOR_SOURCE;
+    } else {
+        ensureBackground();
+    }
+    cairo_save(cr_);
+    cairo_set_operator(cr_, blend);
+    const bool cacheable = setup_.cache != nullptr && !(identity && object.contentIsRaster()) && settled(object, world) &&
+                           device.width * device.height <= MAX_RASTER_FRAMES * setup_.width * setup_.height;
+    if (identity && object.contentIsRaster()) {
+        setMatrix(cr_, Matrix::translation(snappedX, snappedY));
+        Canvas canvas(cr_, alpha, setup_.smoothing);
+        object.paintContent(canvas);
+    } else if (cacheable) {
+        auto key = RasterCache::keyFor(&object, object.contentVersion(), world);
+        const auto& raster = setup_.cache->obtain(key, world, bounds, [&](cairo_t* context) {
+            Canvas canvas(context, 1, setup_.smoothing);
+            object.paintContent(canvas);
+        });
+        cairo_identity_matrix(cr_);
+        cairo_set_source_surface(cr_, raster.surface.get(), snappedX + raster.originX, snappedY + raster.originY);
+        cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+        if (alpha >= 1) {
+            cairo_paint(cr_);
+        } else {
+            cairo_paint_with_alpha(cr_, alpha);
+        }
+    } else {
+        setMatrix(cr_, world);
+        Canvas canvas(cr_, alpha, setup_.smoothing);
+        object.paintContent(canvas);
+    }
+    cairo_restore(cr_);
+}
+
+bool TreePainter::coversFrame(const Rectangle& device) const {
+    return device.x <= 0 && device.y <= 0 && device.right() >= setup_.width && device.bottom() >= setup_.height;
+}
+
+bool TreePainter::settled(const DisplayObject& object, const Matrix& world) const {
+    if (setup_.previousLinear == nullptr) return true;
+    auto found = setup_.previousLinear->find(&object);
+    return found == setup_.previousLinear->end() || found->second.hasSameLinearPart(world);
+}
+
+void TreePainter::ensureBackground() {
+    if (backgroundDone_) return;
+    backgroundDone_ = true;
+    const std::uint32_t color = *setup_.background;
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr_, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+}
+
+}  // namespace runtime

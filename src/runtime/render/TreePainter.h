@@ -1,0 +1,56 @@
+// Paints a display tree into a cairo context: transforms composed on the way down, alpha multiplied into
+// each child, visibility, additive blending and isolated layers.
+//
+// With a raster cache, content whose linear transform is the same as in the frame before is painted from
+// a cached raster at a whole-pixel position; content still being scaled or turned is painted directly.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/Matrix.h"
+
+namespace runtime {
+
+class RasterCache;
+
+class TreePainter {
+public:
+    using LinearParts = std::unordered_map<const DisplayObject*, Matrix>;
+
+    struct Setup {
+        int width = 0;
+        int height = 0;
+        // Painted under everything with SOURCE unless an opaque picture covers the whole frame first; none keeps
+        // what is there.
+        std::optional<std::uint32_t> background;
+        bool smoothing = false;
+        // Frames of the stage clear the redraw marks of what they visit and use the cache.
+        bool clearMarks = false;
+        RasterCache* cache = nullptr;
+        const LinearParts* previousLinear = nullptr;
+        LinearParts* currentLinear = nullptr;
+    };
+
+    TreePainter(cairo_t* context, Setup setup) : cr_(context), setup_(setup) {}
+
+    // Paints root and its children as if root's own transform were rootTransform.
+    void paint(const DisplayObject& root, const Matrix& rootTransform);
+
+private:
+    void visit(const DisplayObject& object, const Matrix& world, double inheritedAlpha, int groupDepth);
+    void paintContent(const DisplayObject& object, const Matrix& world, double alpha, cairo_operator_t blend, int groupDepth);
+    bool coversFrame(const Rectangle& device) const;
+    bool settled(const DisplayObject& object, const Matrix& world) const;
+    void ensureBackground();
+
+    cairo_t* cr_;
+    Setup setup_;
+    bool backgroundDone_ = false;
+};
+
+}  // namespace runtime
