@@ -21,8 +21,8 @@ public:
     static constexpr std::uint32_t RIGHT = 39;
     static constexpr std::uint32_t DOWN = 40;
 
-    KeyboardEvent(std::string type, std::uint32_t keyCode, bool bubbles = true)
-        : Event(std::move(type), bubbles, false), keyCode(keyCode) {}
+    KeyboardEvent(std::string type, std::uint32_t code, bool bubbles = true)
+        : Event(std::move(type), bubbles, false), keyCode(code) {}
 
     std::uint32_t keyCode;
 };

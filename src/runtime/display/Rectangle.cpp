@@ -15,10 +15,10 @@ Rectangle Rectangle::united(const Rectangle& other) const {
 Rectangle Rectangle::intersected(const Rectangle& other) const {
     double left = std::max(x, other.x);
     double top = std::max(y, other.y);
-    double width = std::min(right(), other.right()) - left;
-    double height = std::min(bottom(), other.bottom()) - top;
-    if (width <= 0 || height <= 0) return {};
-    return {left, top, width, height};
+    double spanX = std::min(right(), other.right()) - left;
+    double spanY = std::min(bottom(), other.bottom()) - top;
+    if (spanX <= 0 || spanY <= 0) return {};
+    return {left, top, spanX, spanY};
 }
 
 }  // namespace runtime

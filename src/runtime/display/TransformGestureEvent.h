@@ -16,8 +16,8 @@ public:
     static inline const std::string PHASE_UPDATE = "update";
     static inline const std::string PHASE_END = "end";
 
-    explicit TransformGestureEvent(std::string type, std::string phase = PHASE_UPDATE, bool bubbles = true)
-        : Event(std::move(type), bubbles, false), phase(std::move(phase)) {}
+    explicit TransformGestureEvent(std::string type, std::string gesturePhase = PHASE_UPDATE, bool bubbles = true)
+        : Event(std::move(type), bubbles, false), phase(std::move(gesturePhase)) {}
 
     std::string phase;
     double localX = 0;
