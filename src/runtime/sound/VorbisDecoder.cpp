@@ -23,6 +23,7 @@ std::size_t readFromMemory(void* destination, std::size_t size, std::size_t coun
     auto& cursor = *static_cast<MemoryCursor*>(source);
     if (size == 0) return 0;
     std::size_t wanted = std::min(count, (cursor.bytes.length() - cursor.position) / size);
+    if (wanted == 0) return 0;
     std::memcpy(destination, cursor.bytes.data() + cursor.position, wanted * size);
     cursor.position += wanted * size;
     return wanted;
