@@ -55,11 +55,10 @@ std::vector<TouchAction> DesktopTouchInput::multiGesture(double centreX, double 
         phase = Phase::Begin;
         // The fingers have already made this step's move, so the spread before it is the one measured less it.
         spread_ = std::max(measuredSpread().value_or(DEFAULT_SPREAD + spreadChange) - spreadChange, MIN_SPREAD);
-        spreadAtBegin_ = spread_;
         centre_ = Position{centreX, centreY};
     }
     double newSpread = std::max(spread_ + spreadChange, MIN_SPREAD);
-    TouchAction zoom{Kind::Zoom, centreX, centreY, phase, newSpread / spreadAtBegin_};
+    TouchAction zoom{Kind::Zoom, centreX, centreY, phase, newSpread / spread_};
     TouchAction pan{Kind::Pan, centreX, centreY, phase, 1, centreX - centre_.x, centreY - centre_.y};
     spread_ = newSpread;
     centre_ = Position{centreX, centreY};

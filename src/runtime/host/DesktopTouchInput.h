@@ -19,7 +19,7 @@ struct TouchAction {
     double x;  // in window pixels; a gesture's centre
     double y;
     Phase phase = Phase::Update;
-    double scale = 1;  // Zoom: the spread now over the spread before the gesture began
+    double scale = 1;  // Zoom: the spread now over the spread at the step before
     double offsetX = 0;  // Pan: how far the centre moved since the previous step
     double offsetY = 0;
 
@@ -49,7 +49,6 @@ private:
     bool pointerDropped_ = false;
     bool gesturing_ = false;
     double spread_ = DEFAULT_SPREAD;
-    double spreadAtBegin_ = DEFAULT_SPREAD;
     Position centre_{0, 0};
 };
 

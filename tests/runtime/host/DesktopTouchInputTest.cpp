@@ -33,7 +33,7 @@ TEST(DesktopTouchInputTest, ASpreadingPinchZoomsAndPansFromBeginToEndWithoutClic
     EXPECT_TRUE(touch.fingerMotion(1, 90, 100).empty());  // the pointer no longer follows the first finger
     Actions update = touch.multiGesture(170, 104, 10, 2);
     EXPECT_EQ(update[0].phase, Phase::Update);
-    EXPECT_DOUBLE_EQ(update[0].scale, 70.0 / 50.0);  // since the gesture began
+    EXPECT_DOUBLE_EQ(update[0].scale, 70.0 / 60.0);  // since the step before
     EXPECT_EQ(update[1], (TouchAction{Kind::Pan, 170, 104, Phase::Update, 1, 10, 4}));
 
     EXPECT_EQ(touch.fingerUp(2, 230, 100), (Actions{{Kind::Zoom, 170, 104, Phase::End}, {Kind::Pan, 170, 104, Phase::End}}));
