@@ -102,21 +102,25 @@ double DisplayObject::width() const { return boundsIn(transformMatrix()).width; 
 
 double DisplayObject::height() const { return boundsIn(transformMatrix()).height; }
 
-// The shown width of content w x h under scale and rotation is sx |cos| w + sy |sin| h; solve it for sx.
-void DisplayObject::setWidth(double width) {
-    Rectangle own = boundsIn(Matrix{});
-    double radians = rotation_ * std::numbers::pi / 180;
-    double along = std::abs(std::cos(radians)) * own.width;
-    if (along <= 1e-9) return;
-    setScaleX((width - std::abs(scaleY_ * std::sin(radians)) * own.height) / along);
-}
+// Content w x h shows sx |cos| w + sy |sin| h wide and sx |sin| w + sy |cos| h high in its parent. A new size
+// is reached by the scale of the local axis that lies mostly along it: turned a quarter, width sets scaleY.
+void DisplayObject::setWidth(double width) { setShownExtent(width, true); }
 
-void DisplayObject::setHeight(double height) {
+void DisplayObject::setHeight(double height) { setShownExtent(height, false); }
+
+void DisplayObject::setShownExtent(double extent, bool horizontal) {
     Rectangle own = boundsIn(Matrix{});
     double radians = rotation_ * std::numbers::pi / 180;
-    double along = std::abs(std::cos(radians)) * own.height;
-    if (along <= 1e-9) return;
-    setScaleY((height - std::abs(scaleX_ * std::sin(radians)) * own.width) / along);
+    double cos = std::abs(std::cos(radians));
+    double sin = std::abs(std::sin(radians));
+    // What one unit of each scale adds to the extent.
+    double perScaleX = (horizontal ? cos : sin) * own.width;
+    double perScaleY = (horizontal ? sin : cos) * own.height;
+    if (horizontal == (cos >= sin)) {
+        if (perScaleX > 1e-9) setScaleX((extent - std::abs(scaleY_) * perScaleY) / perScaleX);
+    } else {
+        if (perScaleY > 1e-9) setScaleY((extent - std::abs(scaleX_) * perScaleX) / perScaleY);
+    }
 }
 
 const Matrix& DisplayObject::transformMatrix() const {

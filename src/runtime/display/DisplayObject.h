@@ -136,6 +136,7 @@ private:
     friend class Stage;
 
     void setLocalChanged();
+    void setShownExtent(double extent, bool horizontal);
     void invalidateConcatenated() const;
     void attach(DisplayObjectContainer* parent);
     void setStageInSubtree(Stage* stage);
