@@ -223,14 +223,14 @@ void Graphics::append(Segment segment) {
     pen_ = segment.to;
 }
 
-// Quadratic pieces of at most 45 degrees each keep the curve within a hair of the true ellipse.
+// Quadratic pieces of at most 22.5 degrees each keep the curve within 0.02 % of the radius of the true ellipse.
 void Graphics::appendArc(Point centre, double radiusX, double radiusY, double startDegrees, double sweepDegrees, bool moveFirst) {
     auto at = [&](double degrees, double reach) {
         double radians = degrees * std::numbers::pi / 180;
         return Point{centre.x + reach * radiusX * std::cos(radians), centre.y + reach * radiusY * std::sin(radians)};
     };
     if (moveFirst) append({Segment::Kind::Move, {}, at(startDegrees, 1)});
-    int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(sweepDegrees) / 45)));
+    int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(sweepDegrees) / 22.5)));
     double step = sweepDegrees / pieces;
     double reach = 1 / std::cos(step / 2 * std::numbers::pi / 180);
     for (int piece = 0; piece < pieces; ++piece) {

@@ -38,12 +38,15 @@ PangoAlignment alignmentOf(TextFormatAlign align) {
 }  // namespace
 
 struct TextLayout::Pango {
-    PangoLayout* layout;
+    explicit Pango(PangoLayout* made) : layout(made) {}
+    Pango(const Pango&) = delete;
+    Pango& operator=(const Pango&) = delete;
     ~Pango() { g_object_unref(layout); }
+    PangoLayout* layout;
 };
 
 TextLayout::TextLayout(const std::string& text, const TextFormat& format, double wrapWidth)
-    : pango_(std::make_unique<Pango>(Pango{pango_layout_new(sharedContext())})) {
+    : pango_(std::make_unique<Pango>(pango_layout_new(sharedContext()))) {
     const TextFormat resolved = TextFormat::defaults().mergedWith(format);
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, resolved.font->c_str());
