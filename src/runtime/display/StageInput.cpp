@@ -145,6 +145,13 @@ std::shared_ptr<InteractiveObject> StageInput::targetAt(Point at) const {
     return std::const_pointer_cast<InteractiveObject>(held);
 }
 
+bool StageInput::showsHandCursor() const {
+    for (const auto& object : chainOf(over_.lock())) {
+        if (object->showsHandCursor()) return true;
+    }
+    return false;
+}
+
 // Moves the pointer onto whatever is under it now, announcing what it leaves and enters.
 std::shared_ptr<InteractiveObject> StageInput::hover(Point at) {
     auto target = targetAt(at);

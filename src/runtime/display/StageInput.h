@@ -42,6 +42,8 @@ public:
     // The object the pointer is over; null before the first move or after leaving.
     std::shared_ptr<InteractiveObject> hovered() const { return over_.lock(); }
     bool buttonDown() const { return buttonDown_; }
+    // Whether the pointer is over an object, or inside one, that shows the hand cursor.
+    bool showsHandCursor() const;
 
 private:
     std::shared_ptr<InteractiveObject> hover(Point at);

@@ -210,6 +210,19 @@ TEST_F(StageInputTest, MovingBetweenNestedObjectsSendsOverOutAndRollsToEachObjec
     EXPECT_EQ(input.hovered(), nullptr);
 }
 
+TEST_F(StageInputTest, TheHandCursorShowsInsideAnObjectInButtonMode) {
+    auto button = stage->addChild(std::make_shared<Sprite>());
+    button->addChild(filled("part", 0, 0, 50, 50));
+    button->setButtonMode(true);
+    stage->input().pointerMove({10, 10});
+    EXPECT_TRUE(stage->input().showsHandCursor());
+    button->setUseHandCursor(false);
+    EXPECT_FALSE(stage->input().showsHandCursor());
+    button->setUseHandCursor(true);
+    stage->input().pointerMove({100, 100});
+    EXPECT_FALSE(stage->input().showsHandCursor());
+}
+
 TEST_F(StageInputTest, SyntheticPointerEventsTravelLikeRealOnes) {
     auto panel = stage->addChild(std::make_shared<Sprite>());
     panel->setName("panel");

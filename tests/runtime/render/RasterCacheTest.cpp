@@ -1,0 +1,75 @@
+#include "runtime/render/RasterCache.h"
+
+#include <gtest/gtest.h>
+
+namespace runtime {
+namespace {
+
+int owners[4];
+
+RasterCache::Painter square() {
+    return [](cairo_t* cr) {
+        cairo_rectangle(cr, 0, 0, 10, 10);
+        cairo_fill(cr);
+    };
+}
+
+TEST(RasterCacheTest, ARasterIsMadeOncePerOwnerVersionAndLinearTransform) {
+    RasterCache cache;
+    Matrix placed = Matrix::fromComponents(2, 2, 0, 13.7, 4.2);
+    Matrix elsewhere = Matrix::fromComponents(2, 2, 0, 300, 9);
+    const Rectangle bounds{0, 0, 10, 10};
+    const auto& raster = cache.obtain(RasterCache::keyFor(&owners[0], 1, placed), placed, bounds, square());
+    EXPECT_EQ(cairo_image_surface_get_width(raster.surface.get()), 20);
+    cache.obtain(RasterCache::keyFor(&owners[0], 1, elsewhere), elsewhere, bounds, square());
+    EXPECT_EQ(cache.rasterizations(), 1u);
+    Matrix turned = Matrix::fromComponents(2, 2, 45, 0, 0);
+    const auto& turnedRaster = cache.obtain(RasterCache::keyFor(&owners[0], 1, turned), turned, bounds, square());
+    EXPECT_EQ(turnedRaster.originX, -15);  // the turned square reaches left of its origin
+    EXPECT_EQ(cache.rasterizations(), 2u);
+    EXPECT_EQ(cache.size(), 2u);
+}
+
+TEST(RasterCacheTest, ANewVersionReplacesTheOwnersOlderRasters) {
+    RasterCache cache;
+    Matrix identity;
+    cache.obtain(RasterCache::keyFor(&owners[0], 1, identity), identity, {0, 0, 10, 10}, square());
+    cache.obtain(RasterCache::keyFor(&owners[1], 1, identity), identity, {0, 0, 10, 10}, square());
+    cache.obtain(RasterCache::keyFor(&owners[0], 2, identity), identity, {0, 0, 10, 10}, square());
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.find(RasterCache::keyFor(&owners[0], 1, identity)), nullptr);
+    EXPECT_NE(cache.find(RasterCache::keyFor(&owners[1], 1, identity)), nullptr);
+}
+
+TEST(RasterCacheTest, TheLeastRecentlyUsedRastersGoWhenTheBudgetIsFull) {
+    const std::size_t oneRaster = 10 * 10 * 4;
+    RasterCache cache(2 * oneRaster);
+    Matrix identity;
+    auto keyOf = [&](int owner) { return RasterCache::keyFor(&owners[owner], 1, identity); };
+    cache.obtain(keyOf(0), identity, {0, 0, 10, 10}, square());
+    cache.obtain(keyOf(1), identity, {0, 0, 10, 10}, square());
+    cache.find(keyOf(0));  // used again: now 1 is the oldest
+    cache.obtain(keyOf(2), identity, {0, 0, 10, 10}, square());
+    EXPECT_NE(cache.find(keyOf(0)), nullptr);
+    EXPECT_EQ(cache.find(keyOf(1)), nullptr);
+    EXPECT_NE(cache.find(keyOf(2)), nullptr);
+    EXPECT_EQ(cache.bytesUsed(), 2 * oneRaster);
+    // A raster bigger than the whole budget is still kept while it is the newest.
+    cache.obtain(keyOf(3), identity, {0, 0, 100, 100}, square());
+    EXPECT_EQ(cache.size(), 1u);
+}
+
+TEST(RasterCacheTest, RastersMadeElsewhereCanBeInserted) {
+    RasterCache cache;
+    Matrix half = Matrix::fromComponents(0.5, 0.5, 0, 0, 0);
+    auto made = RasterCache::rasterize(half, {0, 0, 10, 10}, square());
+    auto key = RasterCache::keyFor(&owners[0], 7, half, 3);
+    cache.insert(key, made);
+    const auto* found = cache.find(key);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(cairo_image_surface_get_width(found->surface.get()), 5);
+    EXPECT_EQ(cache.find(RasterCache::keyFor(&owners[0], 7, half, 4)), nullptr);
+}
+
+}  // namespace
+}  // namespace runtime
