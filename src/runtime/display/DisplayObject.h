@@ -105,6 +105,14 @@ public:
     virtual bool contentIsRaster() const { return false; }
     // Unique across all objects: it changes whenever the drawing does.
     std::uint64_t contentVersion() const { return contentVersion_; }
+    // Names the drawing for the raster cache. Objects that show one shared drawing (instances of a picture's
+    // frame) name the same owner, version and part, and so share its rasters.
+    struct ContentKey {
+        const void* owner;
+        std::uint64_t version;
+        std::uint64_t part;
+    };
+    virtual ContentKey contentKey() const { return {this, contentVersion_, 0}; }
 
     // The children, for containers; null for leaves.
     virtual const ChildList* childList() const { return nullptr; }

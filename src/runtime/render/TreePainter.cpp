@@ -82,7 +82,8 @@ void TreePainter::paintContent(const DisplayObject& object, const Matrix& world,
         Canvas canvas(cr_, alpha, setup_.smoothing);
         object.paintContent(canvas);
     } else if (cacheable) {
-        auto key = RasterCache::keyFor(&object, object.contentVersion(), world);
+        const auto content = object.contentKey();
+        auto key = RasterCache::keyFor(content.owner, content.version, world, content.part);
         const auto& raster = setup_.cache->obtain(key, world, bounds, [&](cairo_t* context) {
             Canvas canvas(context, 1, setup_.smoothing);
             object.paintContent(canvas);

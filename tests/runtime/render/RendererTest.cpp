@@ -13,6 +13,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/render/Canvas.h"
 #include "runtime/render/RasterCache.h"
 
 namespace runtime {
@@ -195,6 +196,30 @@ TEST_F(RendererTest, ContentIsRasterisedOncePerTransformAndTurningContentIsPaint
     renderer.redraw(*stage);
     renderer.redraw(*stage);
     EXPECT_EQ(cache.rasterizations(), 2u);
+}
+
+// A leaf drawn by code, as pictures of movies are: instances of one drawing share its rasters.
+class SharedPicture : public DisplayObject {
+public:
+    static inline int drawing = 0;
+    Rectangle contentBounds() const override { return {0, 0, 30, 30}; }
+    void paintContent(Canvas& canvas) const override {
+        cairo_rectangle(canvas.context(), 0, 0, 30, 30);
+        cairo_set_source_rgba(canvas.context(), 0, 0, 0, canvas.alpha());
+        cairo_fill(canvas.context());
+    }
+    ContentKey contentKey() const override { return {&drawing, 1, 0}; }
+};
+
+TEST_F(RendererTest, InstancesOfOneDrawingShareItsRasters) {
+    for (int i = 0; i < 3; ++i) {
+        auto instance = stage->addChild(std::make_shared<SharedPicture>());
+        instance->setX(40 * i);
+        instance->setScaleX(1.5);
+    }
+    renderer.render(*stage);
+    EXPECT_EQ(renderer.rasterCache().rasterizations(), 1u);
+    EXPECT_EQ(renderer.pixel(90, 10), 0xFF000000u);
 }
 
 TEST_F(RendererTest, BlendModesAndHiddenObjects) {
