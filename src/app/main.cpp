@@ -1,7 +1,30 @@
-// The desktop program.
+// The desktop program: the game in an SDL window; --help lists the options.
 #include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::cout << "Tarnhollow\n";
+#include "runtime/core/Errors.h"
+#include "runtime/host/DesktopHost.h"
+
+int main(int argc, char** argv) {
+    const std::string program = argc > 0 ? argv[0] : "tarnhollow";
+    runtime::DesktopOptions options;
+    try {
+        options = runtime::DesktopOptions::parse(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    } catch (const runtime::ArgumentError& error) {
+        std::cerr << program << ": " << error.what() << '\n';
+        return 2;
+    }
+    if (options.help) {
+        std::cout << runtime::DesktopOptions::helpText(program);
+        return 0;
+    }
+    try {
+        runtime::DesktopHost host(options);
+        host.run();
+    } catch (const runtime::StateError& error) {
+        std::cerr << program << ": " << error.what() << '\n';
+        return 1;
+    }
     return 0;
 }
