@@ -14,14 +14,14 @@ enum class TextFormatAlign { Left, Center, Right };
 struct TextFormat {
     static inline const std::string DEFAULT_FONT = "Liberation Sans";
 
-    std::optional<std::string> font;
-    std::optional<double> size;
-    std::optional<std::uint32_t> color;  // 0xRRGGBB
-    std::optional<bool> bold;
-    std::optional<bool> italic;
-    std::optional<TextFormatAlign> align;
-    std::optional<double> leftMargin;
-    std::optional<double> rightMargin;
+    std::optional<std::string> font = std::nullopt;
+    std::optional<double> size = std::nullopt;
+    std::optional<std::uint32_t> color = std::nullopt;  // 0xRRGGBB
+    std::optional<bool> bold = std::nullopt;
+    std::optional<bool> italic = std::nullopt;
+    std::optional<TextFormatAlign> align = std::nullopt;
+    std::optional<double> leftMargin = std::nullopt;
+    std::optional<double> rightMargin = std::nullopt;
 
     // The display's own format: every field set.
     static TextFormat defaults();
