@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "runtime/sound/SoundBackend.h"
 #include "runtime/sound/SoundPlayback.h"
