@@ -23,8 +23,6 @@ namespace runtime {
 
 class RasterCache {
 public:
-    static constexpr std::size_t DEFAULT_BUDGET = 256u * 1024u * 1024u;
-
     struct Key {
         const void* owner = nullptr;
         std::uint64_t version = 0;
@@ -44,7 +42,7 @@ public:
     // Draws the content in its own coordinates; the context has the linear transform applied.
     using Painter = std::function<void(cairo_t*)>;
 
-    explicit RasterCache(std::size_t byteBudget = DEFAULT_BUDGET) : budget_(byteBudget) {}
+    explicit RasterCache(std::size_t byteBudget) : budget_(byteBudget) {}
 
     // The key of content under a device transform, its translation left out.
     static Key keyFor(const void* owner, std::uint64_t version, const Matrix& transform, std::uint64_t part = 0);

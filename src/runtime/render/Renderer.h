@@ -14,7 +14,10 @@ class Stage;
 
 class Renderer {
 public:
-    explicit Renderer(std::size_t rasterBudget = 256u * 1024u * 1024u);
+    // Room for about 64 full frames of 1280 x 800.
+    static constexpr std::size_t DEFAULT_RASTER_BUDGET = 256u * 1024u * 1024u;
+
+    explicit Renderer(std::size_t rasterBudget = DEFAULT_RASTER_BUDGET);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

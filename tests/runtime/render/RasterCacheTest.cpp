@@ -15,7 +15,7 @@ RasterCache::Painter square() {
 }
 
 TEST(RasterCacheTest, ARasterIsMadeOncePerOwnerVersionAndLinearTransform) {
-    RasterCache cache;
+    RasterCache cache(1u << 20);
     Matrix placed = Matrix::fromComponents(2, 2, 0, 13.7, 4.2);
     Matrix elsewhere = Matrix::fromComponents(2, 2, 0, 300, 9);
     const Rectangle bounds{0, 0, 10, 10};
@@ -31,7 +31,7 @@ TEST(RasterCacheTest, ARasterIsMadeOncePerOwnerVersionAndLinearTransform) {
 }
 
 TEST(RasterCacheTest, ANewVersionReplacesTheOwnersOlderRasters) {
-    RasterCache cache;
+    RasterCache cache(1u << 20);
     Matrix identity;
     cache.obtain(RasterCache::keyFor(&owners[0], 1, identity), identity, {0, 0, 10, 10}, square());
     cache.obtain(RasterCache::keyFor(&owners[1], 1, identity), identity, {0, 0, 10, 10}, square());
@@ -60,7 +60,7 @@ TEST(RasterCacheTest, TheLeastRecentlyUsedRastersGoWhenTheBudgetIsFull) {
 }
 
 TEST(RasterCacheTest, RastersMadeElsewhereCanBeInserted) {
-    RasterCache cache;
+    RasterCache cache(1u << 20);
     Matrix half = Matrix::fromComponents(0.5, 0.5, 0, 0, 0);
     auto made = RasterCache::rasterize(half, {0, 0, 10, 10}, square());
     auto key = RasterCache::keyFor(&owners[0], 7, half, 3);
