@@ -109,8 +109,8 @@ Value Decoder::readArray(std::size_t depth) {
     }
     auto record = std::make_shared<ValueRecord>();
     const std::size_t slot = registerObject(Value(record));
-    for (; !key.empty(); key = readText()) record->set(key, readValue(depth + 1));
-    for (std::uint32_t i = 0; i < denseCount; ++i) record->set(std::to_string(i), readValue(depth + 1));
+    for (; !key.empty(); key = readText()) setMember(*record, std::move(key), readValue(depth + 1), offset);
+    for (std::uint32_t i = 0; i < denseCount; ++i) setMember(*record, std::to_string(i), readValue(depth + 1), offset);
     objects_[slot].complete = true;
     return Value(record);
 }
@@ -127,10 +127,12 @@ Value Decoder::readObject(std::size_t depth) {
     const std::size_t slot = registerObject(Value(record));
     for (const std::string& name : traits.sealedNames) {
         chargeText(name.size(), position_);
-        record->set(name, readValue(depth + 1));
+        setMember(*record, name, readValue(depth + 1), offset);
     }
     if (traits.dynamic) {
-        for (std::string key = readText(); !key.empty(); key = readText()) record->set(key, readValue(depth + 1));
+        for (std::string key = readText(); !key.empty(); key = readText()) {
+            setMember(*record, std::move(key), readValue(depth + 1), offset);
+        }
     }
     objects_[slot].complete = true;
     return Value(record);
@@ -188,7 +190,7 @@ Value Decoder::readDictionary(std::size_t depth) {
         if (!key.isNone() && !key.isBoolean() && !key.isNumeric() && !key.isText()) {
             fail("dictionary key that is not a text, number or Boolean", keyOffset);
         }
-        record->set(key.toText(), readValue(depth + 1));
+        setMember(*record, key.toText(), readValue(depth + 1), offset);
     }
     objects_[slot].complete = true;
     return Value(record);
@@ -236,6 +238,13 @@ Value Decoder::referencedObject(std::uint32_t index, std::size_t offset) const {
 std::size_t Decoder::registerObject(Value value) {
     objects_.push_back(ObjectSlot{std::move(value), false});
     return objects_.size() - 1;
+}
+
+void Decoder::setMember(ValueRecord& record, std::string key, Value value, std::size_t offset) {
+    if (record.size() >= MAXIMUM_MEMBERS) {
+        fail("record of more than " + std::to_string(MAXIMUM_MEMBERS) + " members", offset);
+    }
+    record.set(std::move(key), std::move(value));
 }
 
 void Decoder::requireAvailable(std::uint64_t count, const std::string& what, std::size_t offset) const {

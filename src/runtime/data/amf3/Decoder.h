@@ -10,7 +10,9 @@
 // something not read yet, a length beyond the input, an unknown or unsupported marker (XML, vectors,
 // externalizable objects), nesting deeper than MAXIMUM_DEPTH, and a reference from inside an object
 // to that object itself, since a Value tree holds no cycles. Texts read through references may not
-// add up to more than TEXT_BUDGET_FACTOR times the input (plus a mebibyte).
+// add up to more than TEXT_BUDGET_FACTOR times the input (plus a mebibyte), and a record may not take
+// more than MAXIMUM_MEMBERS keys (a record's insertion looks its keys up one by one, so an unbounded
+// record would make reading a crafted file take minutes).
 #pragma once
 
 #include <cstddef>
@@ -26,6 +28,7 @@ class Decoder {
 public:
     static constexpr std::size_t MAXIMUM_DEPTH = 256;
     static constexpr std::size_t TEXT_BUDGET_FACTOR = 64;
+    static constexpr std::size_t MAXIMUM_MEMBERS = 4096;
 
     static Value decode(const std::uint8_t* data, std::size_t size);
 
@@ -58,6 +61,7 @@ private:
     bool readInlineHeader(std::uint32_t& header, Value& referenced);
     Value referencedObject(std::uint32_t index, std::size_t offset) const;
     std::size_t registerObject(Value value);
+    void setMember(ValueRecord& record, std::string key, Value value, std::size_t offset);
     void requireAvailable(std::uint64_t count, const std::string& what, std::size_t offset) const;
     void chargeText(std::size_t length, std::size_t offset);
     std::uint8_t readByte(const char* what);

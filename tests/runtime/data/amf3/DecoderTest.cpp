@@ -171,6 +171,21 @@ TEST(DecoderTest, NestingDeeperThanTheLimitIsRefused) {
               "AMF3 nesting deeper than 256 at byte " + std::to_string(offset) + ".");
 }
 
+TEST(DecoderTest, RecordsTakeAtMostTheMemberLimit) {
+    auto recordOf = [](std::size_t members) {
+        auto record = std::make_shared<ValueRecord>();
+        for (std::size_t i = 0; i < members; ++i) record->set("k" + std::to_string(i), 1);
+        return Encoder::encode(Value(record));
+    };
+    const Bytes largest = recordOf(Decoder::MAXIMUM_MEMBERS);
+    EXPECT_EQ(decode(largest).record()->size(), Decoder::MAXIMUM_MEMBERS);
+    EXPECT_EQ(failure(recordOf(Decoder::MAXIMUM_MEMBERS + 1)), "AMF3 record of more than 4096 members at byte 1.");
+    // The dense part of an array with named keys counts too.
+    Bytes mixed{0x09, 0x80, 0xC0, 0x03, 0x03, 'k', 0x01, 0x01};
+    mixed.insert(mixed.end(), Decoder::MAXIMUM_MEMBERS, 0x01);
+    EXPECT_EQ(failure(mixed), "AMF3 record of more than 4096 members at byte 1.");
+}
+
 TEST(DecoderTest, TextsMultipliedByReferencesStopAtTheBudget) {
     // One text of 64 KiB, then 60 000 references to it: 3.9 GB of copies from 185 KB of input.
     auto appendU29 = [](Bytes& bytes, std::uint32_t value) {  // the three-byte form
