@@ -97,6 +97,8 @@ public:
 
     // What the renderer and hit tests see of the object's own drawing, in local coordinates.
     virtual Rectangle contentBounds() const { return {}; }
+    // Where the drawing puts pixels, when that is less than its bounds (a text in a larger box).
+    virtual Rectangle paintedBounds() const { return contentBounds(); }
     virtual bool contentContains(Point) const { return false; }
     virtual void paintContent(Canvas&) const {}
     // The content covers its bounds with fully opaque pixels.

@@ -54,14 +54,28 @@ double TextField::textWidth() const { return layout().width(); }
 
 double TextField::textHeight() const { return layout().height(); }
 
+Rectangle TextField::paintedBounds() const {
+    if (text_.empty()) return {};
+    Point origin = layoutOrigin();
+    return contentBounds().intersected({origin.x + layout().left(), origin.y, textWidth(), textHeight()});
+}
+
 void TextField::paintContent(Canvas& canvas) const {
+    if (text_.empty()) return;
+    TextLayout::clip(canvas, contentBounds());
+    layout().paint(canvas, layoutOrigin(), format_.color.value_or(0));
+}
+
+Point TextField::layoutOrigin() const {
     double x = GUTTER + format_.leftMargin.value_or(0);
     if (!wordWrap_) {
+        // Unwrapped lines align among themselves; the block aligns in the box.
         double spare = innerWidth() - textWidth();
         if (format_.align == TextFormatAlign::Center) x += spare / 2;
         if (format_.align == TextFormatAlign::Right) x += spare;
+        x -= layout().left();
     }
-    layout().paint(canvas, {x, GUTTER}, format_.color.value_or(0));
+    return {x, GUTTER};
 }
 
 const TextLayout& TextField::layout() const {

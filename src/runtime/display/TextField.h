@@ -53,13 +53,17 @@ public:
     double textHeight() const;
 
     Rectangle contentBounds() const override { return {0, 0, boxWidth_, boxHeight_}; }
+    Rectangle paintedBounds() const override;
     bool contentContains(Point local) const override { return contentBounds().contains(local); }
+    // The text is cut off at the box.
     void paintContent(Canvas& canvas) const override;
     std::string className() const override { return "TextField"; }
 
 private:
     const TextLayout& layout() const;
     double innerWidth() const;
+    // Where the layout's own origin goes in the box, its lines aligned.
+    Point layoutOrigin() const;
     void relayout();
 
     std::string text_;

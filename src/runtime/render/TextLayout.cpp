@@ -80,10 +80,14 @@ void TextLayout::paint(Canvas& canvas, Point origin, std::uint32_t color) const 
     cairo_t* cr = canvas.context();
     cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
                           canvas.alpha());
-    // A wrapped layout places its lines inside the wrap width itself.
-    cairo_move_to(cr, origin.x - (pango_layout_get_width(pango_->layout) < 0 ? left_ : 0), origin.y);
+    cairo_move_to(cr, origin.x, origin.y);
     pango_cairo_show_layout(cr, pango_->layout);
     cairo_new_path(cr);
+}
+
+void TextLayout::clip(Canvas& canvas, const Rectangle& rectangle) {
+    cairo_rectangle(canvas.context(), rectangle.x, rectangle.y, rectangle.width, rectangle.height);
+    cairo_clip(canvas.context());
 }
 
 }  // namespace runtime

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/display/Point.h"
+#include "runtime/display/Rectangle.h"
 #include "runtime/display/TextFormat.h"
 
 namespace runtime {
@@ -21,11 +22,15 @@ public:
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
 
-    // The widest line and the height of all lines.
+    // The widest line and the height of all lines; left is where the lines start from the layout's origin
+    // (beyond 0 when lines align in a wrap width or among themselves).
+    double left() const { return left_; }
     double width() const { return width_; }
     double height() const { return height_; }
-    // Paints the text with its top left corner at origin.
+    // Paints the text with the layout's origin at origin.
     void paint(Canvas& canvas, Point origin, std::uint32_t color) const;
+    // Keeps the painting of the canvas inside the rectangle.
+    static void clip(Canvas& canvas, const Rectangle& rectangle);
 
 private:
     struct Pango;

@@ -55,7 +55,7 @@ void TreePainter::visit(const DisplayObject& object, const Matrix& world, double
 
 void TreePainter::paintContent(const DisplayObject& object, const Matrix& world, double alpha, cairo_operator_t blend,
                                int groupDepth) {
-    const Rectangle bounds = object.contentBounds();
+    const Rectangle bounds = object.paintedBounds();
     if (bounds.isEmpty()) return;
     if (setup_.currentLinear != nullptr) (*setup_.currentLinear)[&object] = world;
     const Rectangle device = world.transform(bounds);

@@ -273,6 +273,23 @@ TEST_F(RendererTest, AnOpaqueFullFrameBitmapReplacesTheBackground) {
     EXPECT_EQ(renderer.pixel(0, 0), 0xFFFF00FFu);
 }
 
+TEST_F(RendererTest, TextIsCutOffAtItsBox) {
+    auto field = stage->addChild(std::make_shared<TextField>());
+    field->setDefaultTextFormat({.size = 30});
+    field->setWidth(40);
+    field->setText("WWWWWWWW");
+    renderer.render(*stage);
+    auto darkIn = [&](int fromX, int toX) {
+        int dark = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = fromX; x < toX; ++x) dark += channel(renderer.pixel(x, y), 0) < 128;
+        }
+        return dark;
+    };
+    EXPECT_GT(darkIn(0, 40), 50);
+    EXPECT_EQ(darkIn(40, 200), 0);
+}
+
 TEST_F(RendererTest, TheFrameFollowsTheStageSize) {
     renderer.render(*stage);
     stage->setStageSize(64, 32);
