@@ -35,7 +35,7 @@ protected:
     ManagedObjectContextPtr context = std::make_shared<ManagedObjectContext>();
     std::shared_ptr<Room> room;
     std::shared_ptr<Lamp> desk, floor;
-    // Every change event of every object made while reading, in order.
+    // The events logged while reading, in order.
     Strings events;
 
     void SetUp() override {
@@ -72,28 +72,26 @@ protected:
         return runtime::amf3::Decoder::decode(bytes.bytes()->data(), bytes.bytes()->length());
     }
 
-    // Reports the events of every object the load makes, and of the lists they hold.
-    void listenToNewObjects() {
-        auto log = [this](const std::string& who) {
-            return [this, who](runtime::Event& event) { events.push_back(who + "." + event.type()); };
+    // Logs "who.type", with the index for a list's events.
+    runtime::EventDispatcher::Listener logAs(const std::string& who) {
+        return [this, who](runtime::Event& event) {
+            auto* arrayEvent = dynamic_cast<ManagedArrayEvent*>(&event);
+            events.push_back(who + "." + event.type() + (arrayEvent ? std::to_string(arrayEvent->index) : ""));
         };
-        TypeRegistry::add(Lamp::TYPE_NAME, [this, log] {
+    }
+    // Every lamp the load makes reports its events.
+    void listenToNewLamps() {
+        TypeRegistry::add(Lamp::TYPE_NAME, [this] {
             auto lamp = std::make_shared<Lamp>();
-            for (const auto& attribute : Lamp::ATTRIBUTES) lamp->addEventListener(attribute, log("lamp"));
+            for (const auto& attribute : Lamp::ATTRIBUTES) lamp->addEventListener(attribute, logAs("lamp"));
             return lamp;
         });
     }
     void listenTo(const std::shared_ptr<Room>& target) {
-        auto log = [this](const std::string& who) {
-            return [this, who](runtime::Event& event) {
-                auto* arrayEvent = dynamic_cast<ManagedArrayEvent*>(&event);
-                events.push_back(who + "." + event.type() + (arrayEvent ? std::to_string(arrayEvent->index) : ""));
-            };
-        };
-        for (const auto& attribute : Room::ATTRIBUTES) target->addEventListener(attribute, log("room"));
+        for (const auto& attribute : Room::ATTRIBUTES) target->addEventListener(attribute, logAs("room"));
         for (const auto& type : {ManagedArrayEvent::ADD, ManagedArrayEvent::REMOVE}) {
-            target->lamps()->addEventListener(type, log("lamps"));
-            target->lampOrder()->addEventListener(type, log("lampOrder"));
+            target->lamps()->addEventListener(type, logAs("lamps"));
+            target->lampOrder()->addEventListener(type, logAs("lampOrder"));
         }
     }
 };
@@ -189,7 +187,7 @@ TEST_F(SavedTreeTest, NoSelectionReadsBackAsANewIdentifierHoldingNone) {
 TEST_F(SavedTreeTest, ChangeEventsFollowTheReadingOrder) {
     room->readingLamp(std::make_shared<Lamp>());
     const runtime::Value bytes = save();
-    listenToNewObjects();
+    listenToNewLamps();
     auto loaded = std::make_shared<Room>();
     loaded->lamps()->pushUnsafe(std::make_shared<Lamp>());  // an old element, removed first
     listenTo(loaded);
