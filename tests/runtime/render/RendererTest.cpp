@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <numbers>
 
 #include "runtime/display/Bitmap.h"
@@ -30,16 +32,20 @@ SpritePtr rectangle(std::uint32_t color, double width, double height, double fil
 std::uint32_t channel(std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xFF; }
 
 // Every channel of every pixel within tolerance; reports the first pixel that is not.
-::testing::AssertionResult framesMatch(const Renderer& renderer, cairo_surface_t* reference, int tolerance) {
-    const auto* expected = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(reference));
-    for (int y = 0; y < renderer.height(); ++y) {
-        for (int x = 0; x < renderer.width(); ++x) {
-            std::uint32_t got = renderer.pixels()[y * renderer.width() + x];
-            std::uint32_t want = expected[y * renderer.width() + x];
+::testing::AssertionResult surfacesMatch(cairo_surface_t* actual, cairo_surface_t* reference, int tolerance) {
+    const int width = cairo_image_surface_get_width(reference);
+    const int height = cairo_image_surface_get_height(reference);
+    if (cairo_image_surface_get_width(actual) != width || cairo_image_surface_get_height(actual) != height) {
+        return ::testing::AssertionFailure() << "the sizes differ";
+    }
+    for (int y = 0; y < height; ++y) {
+        const auto* got = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(actual) + y * cairo_image_surface_get_stride(actual));
+        const auto* want = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(reference) + y * cairo_image_surface_get_stride(reference));
+        for (int x = 0; x < width; ++x) {
             for (int shift : {0, 8, 16, 24}) {
-                if (std::abs(int(channel(got, shift)) - int(channel(want, shift))) > tolerance) {
-                    return ::testing::AssertionFailure() << "pixel " << x << ", " << y << ": " << std::hex << got << " instead of "
-                                                         << want;
+                if (std::abs(int(channel(got[x], shift)) - int(channel(want[x], shift))) > tolerance) {
+                    return ::testing::AssertionFailure() << "pixel " << x << ", " << y << ": " << std::hex << got[x] << " instead of "
+                                                         << want[x];
                 }
             }
         }
@@ -136,13 +142,21 @@ TEST_F(RendererTest, ATreeDrawsAsTheSameCairoOperationsWouldDrawIt) {
     cairo_destroy(cr);
     cairo_surface_flush(reference);
 
+    // The frame as the PNG file holds it.
     const char* keep = std::getenv("ZV_KEEP_RENDERS");
+    const std::string folder = keep != nullptr ? keep : std::filesystem::temp_directory_path().string();
+    const std::string path = folder + "/renderer-tree.png";
+    renderer.writePng(path);
+    cairo_surface_t* written = cairo_image_surface_create_from_png(path.c_str());
     if (keep != nullptr) {
-        renderer.writePng(std::string(keep) + "/tree.png");
-        cairo_surface_write_to_png(reference, (std::string(keep) + "/tree-reference.png").c_str());
+        cairo_surface_write_to_png(reference, (folder + "/renderer-tree-reference.png").c_str());
+    } else {
+        std::filesystem::remove(path);
     }
+    ASSERT_EQ(cairo_surface_status(written), CAIRO_STATUS_SUCCESS);
     // cairo flattens arcs and curves to within a tenth of a pixel: edges may differ by a few levels.
-    EXPECT_TRUE(framesMatch(renderer, reference, 10));
+    EXPECT_TRUE(surfacesMatch(written, reference, 10));
+    cairo_surface_destroy(written);
     cairo_surface_destroy(reference);
 }
 
