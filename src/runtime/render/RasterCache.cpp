@@ -69,12 +69,6 @@ const RasterCache::Raster& RasterCache::obtain(const Key& key, const Matrix& tra
     return insert(key, rasterize(transform, bounds, paint));
 }
 
-void RasterCache::clear() {
-    entries_.clear();
-    index_.clear();
-    bytes_ = 0;
-}
-
 std::size_t RasterCache::KeyHash::operator()(const Key& key) const {
     std::size_t hash = std::hash<const void*>()(key.owner);
     for (double value : {key.a, key.b, key.c, key.d}) hash = hash * 31 + std::hash<double>()(value);
