@@ -64,7 +64,7 @@ void fullRedraw(benchmark::State& state) {
         benchmark::DoNotOptimize(renderer.pixels());
     }
 }
-BENCHMARK(fullRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(fullRedraw)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void unchangedFrame(benchmark::State& state) {
     auto stage = scene();
@@ -72,7 +72,7 @@ void unchangedFrame(benchmark::State& state) {
     renderer.render(*stage);
     for (auto _ : state) benchmark::DoNotOptimize(renderer.render(*stage));
 }
-BENCHMARK(unchangedFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(unchangedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void frameMemcpy(benchmark::State& state) {
     std::vector<std::uint32_t> from(std::size_t(WIDTH) * HEIGHT, 0xFF102030u);
@@ -83,14 +83,17 @@ void frameMemcpy(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(frameMemcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(frameMemcpy)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// Keeps the time per iteration of each benchmark, to print the ratios the drawing goals are stated in.
+// Keeps the median time per iteration of each benchmark, to print the ratios the drawing goals are stated in;
+// medians, since other work on the machine slows some repetitions down.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.iterations > 0) seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+            if (run.aggregate_name == "median" && run.iterations > 0) {
+                seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -107,7 +110,7 @@ int main(int argc, char** argv) {
     if (seconds.count("fullRedraw") && seconds.count("frameMemcpy") && seconds.count("unchangedFrame")) {
         std::printf("full redraw %.3f ms, memcpy of a frame %.3f ms: ratio %.2f (goal: at most 8)\n",
                     seconds["fullRedraw"] * 1e3, seconds["frameMemcpy"] * 1e3, seconds["fullRedraw"] / seconds["frameMemcpy"]);
-        std::printf("unchanged frame %.4f ms: %.3f %% of a full redraw (goal: under 1 %%)\n", seconds["unchangedFrame"] * 1e3,
+        std::printf("unchanged frame %.3f us: %.4f %% of a full redraw (goal: under 1 %%)\n", seconds["unchangedFrame"] * 1e6,
                     100 * seconds["unchangedFrame"] / seconds["fullRedraw"]);
     }
     benchmark::Shutdown();
