@@ -209,6 +209,40 @@ void DisplayObject::setTweenProperty(std::string_view name, double value) {
     else throw ArgumentError("Property " + std::string(name) + " not found on " + className() + ".");
 }
 
+namespace {
+
+bool isNumericProperty(std::string_view name) {
+    for (std::string_view known : {"x", "y", "scaleX", "scaleY", "rotation", "alpha", "width", "height"}) {
+        if (name == known) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool DisplayObject::hasProperty(std::string_view name) const {
+    return name == "name" || name == "visible" || isNumericProperty(name);
+}
+
+Value DisplayObject::property(std::string_view name) const {
+    if (name == "name") return Value(name_);
+    if (name == "visible") return Value(visible_);
+    if (isNumericProperty(name)) return Value(tweenProperty(name));
+    throw ReferenceError("Property " + std::string(name) + " not found on " + className() + ".");
+}
+
+void DisplayObject::setProperty(std::string_view name, const Value& value) {
+    if (name == "name") {
+        setName(value.toText());
+    } else if (name == "visible") {
+        setVisible(value.toBoolean());
+    } else if (isNumericProperty(name)) {
+        setTweenProperty(name, value.toNumber());
+    } else {
+        throw ReferenceError("Property " + std::string(name) + " not found on " + className() + ".");
+    }
+}
+
 bool DisplayObject::dispatchEvent(Event& event) {
     // The path is fixed before any listener runs, and kept alive while they may change the tree.
     std::vector<std::shared_ptr<DisplayObject>> ancestors;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/core/EventDispatcher.h"
+#include "runtime/core/Value.h"
 #include "runtime/display/Matrix.h"
 #include "runtime/display/Point.h"
 #include "runtime/display/Rectangle.h"
@@ -89,6 +90,12 @@ public:
     // "x", "y", "scaleX", "scaleY", "rotation", "alpha", "width" and "height".
     double tweenProperty(std::string_view name) const override;
     void setTweenProperty(std::string_view name, double value) override;
+
+    // Properties by name, as views mirror model attributes: "name", "visible" and the numeric properties
+    // above; subclasses add theirs. Reading or writing a name the object does not have is a ReferenceError.
+    virtual bool hasProperty(std::string_view name) const;
+    virtual Value property(std::string_view name) const;
+    virtual void setProperty(std::string_view name, const Value& value);
 
     // Adds the capture phase (root down to the parent) and, for bubbling events, the bubble phase (parent up).
     bool dispatchEvent(Event& event) override;

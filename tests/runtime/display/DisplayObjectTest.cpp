@@ -7,6 +7,7 @@
 
 #include "runtime/core/Errors.h"
 #include "runtime/display/MouseEvent.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 
@@ -132,6 +133,28 @@ TEST(DisplayObjectTest, TweenPropertiesAreReachableByNameAndUnknownNamesAreRefus
     EXPECT_DOUBLE_EQ(sprite->scaleX(), 3);
     EXPECT_THROW(sprite->tweenProperty("colour"), ArgumentError);
     EXPECT_THROW(sprite->setTweenProperty("z", 1), ArgumentError);
+}
+
+TEST(DisplayObjectTest, PropertiesAreReachableByNameWithTheirKinds) {
+    auto clip = std::make_shared<MovieClip>();
+    struct Case {
+        const char* name;
+        Value written;
+        Value read;
+    };
+    for (const Case& c : {Case{"name", "door", "door"}, Case{"x", 12, 12.0}, Case{"alpha", "0.25", 0.25},
+                          Case{"visible", false, false}, Case{"mouseEnabled", 0, false}, Case{"rotation", 90, 90.0}}) {
+        ASSERT_TRUE(clip->hasProperty(c.name)) << c.name;
+        clip->setProperty(c.name, c.written);
+        EXPECT_EQ(clip->property(c.name), c.read) << c.name;
+    }
+    EXPECT_FALSE(clip->mouseEnabled());
+    EXPECT_TRUE(clip->hasProperty("currentFrame"));
+    EXPECT_EQ(clip->property("currentFrame"), Value(1));
+    EXPECT_THROW(clip->setProperty("currentFrame", 2), ReferenceError);
+    EXPECT_FALSE(clip->hasProperty("asset"));
+    EXPECT_THROW(clip->property("asset"), ReferenceError);
+    EXPECT_FALSE(std::make_shared<Shape>()->hasProperty("mouseEnabled"));
 }
 
 TEST(DisplayObjectTest, RotationAndAlphaStayInTheirRanges) {
