@@ -85,8 +85,7 @@ Value Decoder::readDate() {
     Value referenced;
     if (!readInlineHeader(header, referenced)) return referenced;
     Value milliseconds(readDouble());
-    registerObject(milliseconds);
-    objects_.back().complete = true;
+    registerObject(milliseconds, true);
     return milliseconds;
 }
 
@@ -168,8 +167,7 @@ Value Decoder::readByteArray() {
     requireAvailable(length, "a byte array of " + std::to_string(length) + " bytes", offset);
     Value bytes(std::make_shared<ByteArray>(data_ + position_, length));
     position_ += length;
-    registerObject(bytes);
-    objects_.back().complete = true;
+    registerObject(bytes, true);
     return bytes;
 }
 
@@ -235,8 +233,8 @@ Value Decoder::referencedObject(std::uint32_t index, std::size_t offset) const {
     return objects_[index].value;
 }
 
-std::size_t Decoder::registerObject(Value value) {
-    objects_.push_back(ObjectSlot{std::move(value), false});
+std::size_t Decoder::registerObject(Value value, bool complete) {
+    objects_.push_back(ObjectSlot{std::move(value), complete});
     return objects_.size() - 1;
 }
 

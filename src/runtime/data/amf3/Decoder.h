@@ -60,7 +60,8 @@ private:
     // whose index is then looked up in the object table into referenced.
     bool readInlineHeader(std::uint32_t& header, Value& referenced);
     Value referencedObject(std::uint32_t index, std::size_t offset) const;
-    std::size_t registerObject(Value value);
+    // A container is registered before its members are read and completed after them.
+    std::size_t registerObject(Value value, bool complete = false);
     void setMember(ValueRecord& record, std::string key, Value value, std::size_t offset);
     void requireAvailable(std::uint64_t count, const std::string& what, std::size_t offset) const;
     void chargeText(std::size_t length, std::size_t offset);
