@@ -10,6 +10,9 @@
 //         ATTRIBUTE(NAME, name, std::optional<std::string>, "String", )
 //         ATTRIBUTE(QUANTITY, quantity, std::int32_t, "int", 1)
 //     TAVIK_STATE_CLASS(ItemAttributes, ZORVI_ITEM_ATTRIBUTES)
+//     class Item : public ItemAttributes { ...behaviour... };
+//
+// and, so that a load can make it, TypeRegistry::add<Item>("zorvi.model.Item") before loading.
 //
 // Each entry is ATTRIBUTE(CONSTANT, name, C++ type, type string, default), in registration order. The
 // C++ type follows the type string (Tavik/AttributeTraits.h); CONSTANT must spell the name in upper
