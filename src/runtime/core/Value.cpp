@@ -382,6 +382,10 @@ ValueRecord::ValueRecord(std::initializer_list<Entry> entries) {
 }
 
 const Value* ValueRecord::find(std::string_view key) const {
+    if (!index_.empty()) {
+        auto it = index_.find(std::string(key));
+        return it == index_.end() ? nullptr : &entries_[it->second].second;
+    }
     for (const auto& entry : entries_) {
         if (entry.first == key) return &entry.second;
     }
@@ -403,13 +407,25 @@ void ValueRecord::set(std::string key, Value value) {
         return;
     }
     entries_.emplace_back(std::move(key), std::move(value));
+    if (!index_.empty()) {
+        index_.emplace(entries_.back().first, entries_.size() - 1);
+    } else if (entries_.size() >= INDEXED_FROM) {
+        rebuildIndex();
+    }
 }
 
 bool ValueRecord::erase(std::string_view key) {
     auto it = std::find_if(entries_.begin(), entries_.end(), [key](const Entry& entry) { return entry.first == key; });
     if (it == entries_.end()) return false;
     entries_.erase(it);
+    rebuildIndex();
     return true;
+}
+
+void ValueRecord::rebuildIndex() {
+    index_.clear();
+    if (entries_.size() < INDEXED_FROM) return;
+    for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
 }
 
 std::vector<std::string> ValueRecord::keys() const {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -119,7 +120,8 @@ private:
         data_;
 };
 
-// A record: text keys in insertion order, each with a value.
+// A record: text keys in insertion order, each with a value. Large records keep an index of their keys,
+// so that filling one from outside bytes stays linear.
 class ValueRecord {
 public:
     using Entry = std::pair<std::string, Value>;
@@ -143,7 +145,12 @@ public:
     std::vector<Entry>::const_iterator end() const { return entries_.end(); }
 
 private:
+    static constexpr std::size_t INDEXED_FROM = 16;
+
+    void rebuildIndex();
+
     std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::size_t> index_;
 };
 
 void PrintTo(const Value& value, std::ostream* stream);

@@ -112,5 +112,20 @@ TEST(ValueTest, RecordsKeepInsertionOrderAndReplaceInPlace) {
     EXPECT_EQ(record.size(), 2u);
 }
 
+TEST(ValueTest, LargeRecordsFindEveryKeyAfterGrowthAndErasure) {
+    ValueRecord record;
+    for (int i = 0; i < 100; ++i) record.set("key" + std::to_string(i), i);
+    record.set("key7", "replaced");
+    EXPECT_TRUE(record.erase("key3"));
+    EXPECT_EQ(record.size(), 99u);
+    EXPECT_FALSE(record.has("key3"));
+    EXPECT_EQ(record.get("key7"), Value("replaced"));
+    EXPECT_EQ(record.get("key99"), Value(99));
+    EXPECT_EQ(record.keys()[3], "key4");
+    record.set("key3", "back");
+    EXPECT_EQ(record.keys().back(), "key3");
+    EXPECT_EQ(record.get("key3"), Value("back"));
+}
+
 }  // namespace
 }  // namespace runtime
