@@ -1,0 +1,28 @@
+// A dialogue being shown, line by line, in its dialogue view.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "zorvi/model/DialogAttributes.h"
+
+namespace zorvi::view::base {
+class DialogView;
+}
+
+namespace zorvi::model {
+
+class Dialog : public DialogAttributes {
+public:
+    static inline const std::string TYPE_NAME = "zorvi.model.Dialog";
+
+    const std::shared_ptr<view::base::DialogView>& view() const { return _view; }
+    void view(std::shared_ptr<view::base::DialogView> view) { _view = std::move(view); }
+
+private:
+    std::shared_ptr<view::base::DialogView> _view;
+};
+
+using DialogPtr = std::shared_ptr<Dialog>;
+
+}  // namespace zorvi::model

@@ -1,0 +1,29 @@
+// An invisible touch area of a scene: a rectangle of its unrotated size, turned about its top-left corner.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "zorvi/model/HotSpotAttributes.h"
+
+namespace runtime {
+class MovieClip;
+}
+
+namespace zorvi::model {
+
+class HotSpot : public HotSpotAttributes {
+public:
+    static inline const std::string TYPE_NAME = "zorvi.model.HotSpot";
+
+    // The clip holding the invisible rectangle that takes the touches.
+    const std::shared_ptr<runtime::MovieClip>& view() const { return _view; }
+    void view(std::shared_ptr<runtime::MovieClip> view) { _view = std::move(view); }
+
+private:
+    std::shared_ptr<runtime::MovieClip> _view;
+};
+
+using HotSpotPtr = std::shared_ptr<HotSpot>;
+
+}  // namespace zorvi::model

@@ -1,0 +1,30 @@
+// The items the player holds, the selected one, and the items used up.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "zorvi/model/InventoryAttributes.h"
+
+namespace zorvi::view::base {
+class InventoryView;
+}
+
+namespace zorvi::model {
+
+class Game;
+
+class Inventory : public InventoryAttributes {
+public:
+    static inline const std::string TYPE_NAME = "zorvi.model.Inventory";
+
+    const std::shared_ptr<view::base::InventoryView>& view() const { return _view; }
+
+private:
+    std::weak_ptr<Game> _game;
+    std::shared_ptr<view::base::InventoryView> _view;
+};
+
+using InventoryPtr = std::shared_ptr<Inventory>;
+
+}  // namespace zorvi::model

@@ -1,0 +1,37 @@
+// An item the player holds: a name ("ItemFood") and how many of it, with the views that show it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "zorvi/model/ItemAttributes.h"
+
+namespace zorvi::view::base {
+class ItemView;
+class ItemZoomView;
+}  // namespace zorvi::view::base
+
+namespace zorvi::model {
+
+class Item : public ItemAttributes {
+public:
+    static inline const std::string TYPE_NAME = "zorvi.model.Item";
+
+    // The name followed by the quantity when more than one is held ("ItemBullets2"): the key of the
+    // item's pictures.
+    std::string nameWithSuffix() const;
+
+    const std::shared_ptr<view::base::ItemView>& view() const { return _view; }
+    void view(std::shared_ptr<view::base::ItemView> view) { _view = std::move(view); }
+    // None for an item without a close-up.
+    const std::shared_ptr<view::base::ItemZoomView>& zoomView() const { return _zoomView; }
+    void zoomView(std::shared_ptr<view::base::ItemZoomView> zoomView) { _zoomView = std::move(zoomView); }
+
+private:
+    std::shared_ptr<view::base::ItemView> _view;
+    std::shared_ptr<view::base::ItemZoomView> _zoomView;
+};
+
+using ItemPtr = std::shared_ptr<Item>;
+
+}  // namespace zorvi::model

@@ -1,0 +1,30 @@
+// Moves and zooms between the scenes; the last entry of the scene stack is the current scene.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "zorvi/model/SceneNavigatorAttributes.h"
+
+namespace zorvi::view::base {
+class SceneNavigatorView;
+}
+
+namespace zorvi::model {
+
+class Game;
+
+class SceneNavigator : public SceneNavigatorAttributes {
+public:
+    static inline const std::string TYPE_NAME = "zorvi.model.SceneNavigator";
+
+    const std::shared_ptr<view::base::SceneNavigatorView>& view() const { return _view; }
+
+private:
+    std::weak_ptr<Game> _game;
+    std::shared_ptr<view::base::SceneNavigatorView> _view;
+};
+
+using SceneNavigatorPtr = std::shared_ptr<SceneNavigator>;
+
+}  // namespace zorvi::model

@@ -1,0 +1,29 @@
+// A shown child of a scene movie: its picture's placement, visibility, touchability and frame.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "zorvi/model/SceneObjectAttributes.h"
+
+namespace runtime {
+class MovieClip;
+}
+
+namespace zorvi::model {
+
+class SceneObject : public SceneObjectAttributes {
+public:
+    static inline const std::string TYPE_NAME = "zorvi.model.SceneObject";
+
+    // The clip that shows the picture, with its numbered frames.
+    const std::shared_ptr<runtime::MovieClip>& view() const { return _view; }
+    void view(std::shared_ptr<runtime::MovieClip> view) { _view = std::move(view); }
+
+private:
+    std::shared_ptr<runtime::MovieClip> _view;
+};
+
+using SceneObjectPtr = std::shared_ptr<SceneObject>;
+
+}  // namespace zorvi::model
