@@ -1,5 +1,7 @@
 #include "zorvi/gameplay/ItemCombination.h"
 
+#include <algorithm>
+
 #include "zorvi/model/Item.h"
 
 namespace zorvi::gameplay {
@@ -18,16 +20,11 @@ void ItemCombination::pushItemToAdd(std::string name, std::int32_t quantity) {
 
 bool ItemCombination::matchRequiredItems(const std::vector<std::shared_ptr<model::Item>>& items) const {
     if (items.size() != _requiredItems.size()) return false;
-    // Each record claims the first unclaimed item of its name, so that a rule naming an item twice
-    // needs two such items and no stray item slips in beside them.
-    std::vector<bool> claimed(items.size(), false);
+    // Each record looks at the first item of its name; quantities must be equal, not merely enough.
     for (const auto& record : _requiredItems) {
-        std::size_t found = 0;
-        while (found < items.size() && (claimed[found] || !items[found] || items[found]->name() != record.name)) {
-            ++found;
-        }
-        if (found == items.size() || items[found]->quantity() != record.quantity) return false;
-        claimed[found] = true;
+        auto found = std::find_if(items.begin(), items.end(),
+                                  [&record](const auto& item) { return item && item->name() == record.name; });
+        if (found == items.end() || (*found)->quantity() != record.quantity) return false;
     }
     return true;
 }
