@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/device/DesktopDeviceFacts.h"
+#include "runtime/device/DesktopSystemBrowser.h"
 #include "runtime/device/NativeApplication.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/DesktopOptions.h"
@@ -76,6 +77,7 @@ private:
     DownloadService downloads_{scheduler_};
     NativeApplication application_;
     DesktopDeviceFacts device_;
+    DesktopSystemBrowser browser_;
     DesktopTouchInput touch_;
     FrameListenerId frameListener_;
     bool handCursor_ = false;

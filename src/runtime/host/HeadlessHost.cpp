@@ -1,10 +1,14 @@
 #include "runtime/host/HeadlessHost.h"
 
 #include "runtime/display/TransformGestureEvent.h"
+#include "runtime/sound/TimedSoundBackend.h"
 
 namespace runtime {
 
-HeadlessHost::HeadlessHost(int width, int height) : stage_(std::make_shared<Stage>(width, height)) {
+HeadlessHost::HeadlessHost(int width, int height)
+    : stage_(std::make_shared<Stage>(width, height)),
+      device_({width, height, 96}),
+      soundPlayer_(std::make_unique<TimedSoundBackend>(time_.scheduler())) {
     time_.scheduler().makeCurrent();
     frameListener_ = time_.scheduler().addFrameListener([this] {
         stage_->frameTick();

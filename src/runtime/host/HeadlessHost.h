@@ -1,16 +1,22 @@
 // The program's platform without a window: a stage of a given size, virtual time, the renderer drawing
 // on frame ticks, input injected at stage coordinates and the frame's pixels for tests and tools.
 //
-// The host installs its scheduler as the current one for as long as it lives.
+// The host installs its scheduler as the current one for as long as it lives, and the device services a
+// game needs: device facts (the stage's size as the screen), the native application, a sound player
+// whose playbacks last their sounds' length on the virtual clock, and a system browser that records.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "runtime/device/HeadlessDeviceFacts.h"
+#include "runtime/device/NativeApplication.h"
+#include "runtime/device/RecordingSystemBrowser.h"
 #include "runtime/display/Point.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/sound/SoundPlayer.h"
 #include "runtime/time/VirtualTime.h"
 
 namespace runtime {
@@ -25,6 +31,10 @@ public:
     Stage& stage() { return *stage_; }
     const StagePtr& stagePtr() const { return stage_; }
     VirtualTime& time() { return time_; }
+    HeadlessDeviceFacts& device() { return device_; }
+    NativeApplication& application() { return application_; }
+    SoundPlayer& soundPlayer() { return soundPlayer_; }
+    RecordingSystemBrowser& browser() { return browser_; }
     Renderer& renderer() { return renderer_; }
 
     // Moves time on, running every timer and frame tick (and drawing) on the way.
@@ -55,6 +65,10 @@ private:
     VirtualTime time_;
     StagePtr stage_;
     Renderer renderer_;
+    HeadlessDeviceFacts device_;
+    NativeApplication application_;
+    SoundPlayer soundPlayer_;
+    RecordingSystemBrowser browser_;
     FrameListenerId frameListener_;
 };
 
