@@ -112,6 +112,9 @@ public:
     virtual bool contentOpaque() const { return false; }
     // The content is a picture that can be painted at whole pixels as it is, with no cached raster.
     virtual bool contentIsRaster() const { return false; }
+    // The content is too slow to draw on every frame (vector art): it is always painted from a cached raster,
+    // and while its transform changes, from the last one made, transformed.
+    virtual bool contentSlowToPaint() const { return false; }
     // Unique across all objects: it changes whenever the drawing does.
     std::uint64_t contentVersion() const { return contentVersion_; }
     // Names the drawing for the raster cache. Objects that show one shared drawing (instances of a picture's

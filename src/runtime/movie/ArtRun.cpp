@@ -1,0 +1,108 @@
+#include "runtime/movie/ArtRun.h"
+
+#include <atomic>
+#include <charconv>
+
+#include "runtime/movie/MovieDocument.h"
+#include "runtime/movie/SvgNamespaces.h"
+#include "runtime/movie/SvgRenderer.h"
+#include "runtime/movie/SvgValues.h"
+#include "runtime/movie/SvgWriter.h"
+
+namespace runtime {
+
+namespace {
+
+// Room around the measured drawing, in the symbol's units, for antialiasing and miter joins.
+constexpr double PAINT_MARGIN = 4;
+
+std::atomic<std::uint64_t> nextId{1};
+
+std::string numberText(double value) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+}  // namespace
+
+ArtRun::ArtRun(const MovieDocument& document, const pugi::xml_node& symbol, std::vector<Item> items)
+    : document_(document), symbol_(symbol), items_(std::move(items)), id_(nextId++) {}
+
+ArtRun::~ArtRun() = default;
+
+Rectangle ArtRun::bounds() const { return geometry().bounds; }
+
+Rectangle ArtRun::paintedBounds() const {
+    const Rectangle drawn = bounds();
+    if (drawn.isEmpty()) return {};
+    return {drawn.x - PAINT_MARGIN, drawn.y - PAINT_MARGIN, drawn.width + 2 * PAINT_MARGIN, drawn.height + 2 * PAINT_MARGIN};
+}
+
+bool ArtRun::contains(Point point) const {
+    const Geometry& measured = geometry();
+    if (!measured.bounds.contains(point)) return false;
+    for (const Rectangle& box : measured.boxes) {
+        if (box.contains(point)) return true;
+    }
+    return false;
+}
+
+const ArtRun::Geometry& ArtRun::geometry() const {
+    if (geometry_) return *geometry_;
+    ArtGeometry measure(document_.elements());
+    const ArtGeometry::Style symbolStyle = ArtGeometry::Style{}.derived(symbol_);
+    for (const Item& item : items_) {
+        ArtGeometry::Style style = symbolStyle;
+        Matrix toSymbol;
+        if (item.frameGroup) {
+            style = style.derived(item.frameGroup);
+            toSymbol = SvgValues::transformOf(item.frameGroup);
+        }
+        measure.add(item.element, toSymbol, style, item.carriesFrames);
+    }
+    geometry_ = Geometry{measure.boxes(), measure.bounds()};
+    return *geometry_;
+}
+
+const std::string& ArtRun::svg() const {
+    if (svg_) return *svg_;
+    const Rectangle box = paintedBounds();
+    SvgWriter writer;
+    writer.open("svg", {{"xmlns", std::string(SvgNamespaces::SVG)},
+                        {"xmlns:xlink", std::string(SvgNamespaces::XLINK)},
+                        {"width", numberText(box.width)},
+                        {"height", numberText(box.height)},
+                        {"viewBox", numberText(box.x) + " " + numberText(box.y) + " " + numberText(box.width) + " " + numberText(box.height)}});
+    std::vector<pugi::xml_node> drawn;
+    for (const Item& item : items_) drawn.push_back(item.element);
+    document_.writeSharedPaint(writer, drawn);
+    // The symbol's own presentation attributes reach its drawing, as they would through a <use>.
+    writer.open("g", symbol_, {"id", "viewBox", "preserveAspectRatio", "x", "y", "width", "height", "refX", "refY", "transform",
+                               "overflow", "display", "data-frames", "data-stop"});
+    pugi::xml_node openGroup;
+    for (const Item& item : items_) {
+        if (item.frameGroup != openGroup) {
+            if (openGroup) writer.close("g");
+            if (item.frameGroup) writer.open("g", item.frameGroup, {"id", "display", "data-frame"});
+            openGroup = item.frameGroup;
+        }
+        if (item.carriesFrames) {
+            writer.element(item.element, {"display", "data-frame"});
+        } else {
+            writer.element(item.element);
+        }
+    }
+    if (openGroup) writer.close("g");
+    writer.close("g");
+    writer.close("svg");
+    svg_ = writer.text();
+    return *svg_;
+}
+
+void ArtRun::paint(cairo_t* context) const {
+    if (!renderer_) renderer_ = std::make_unique<SvgRenderer>(svg(), paintedBounds());
+    renderer_->paint(context);
+}
+
+}  // namespace runtime

@@ -1,0 +1,47 @@
+// Reading SVG attribute values: numbers and number lists, lengths, transform lists, references and the
+// presentation properties that an element sets by attribute or in its style attribute.
+//
+// Runtime-internal: the movie reader and the art geometry use it.
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/display/Matrix.h"
+
+namespace runtime {
+
+class SvgValues {
+public:
+    // A number at the start of text, after blanks; none when there is none.
+    static std::optional<double> number(std::string_view text);
+    // Every number of a list separated by blanks or commas, up to the first that does not read.
+    static std::vector<double> numbers(std::string_view text);
+    // A length in user units: a plain number or one with "px"; other units and percentages give none.
+    static std::optional<double> length(std::string_view text);
+    // The attribute's length, or fallback when it is absent or does not read.
+    static double lengthAttribute(const pugi::xml_node& element, const char* name, double fallback = 0);
+    // A transform list; what does not read ends the list, as in a renderer, and an empty text is identity.
+    static Matrix transform(std::string_view text);
+    // The matrix of the element's own transform attribute.
+    static Matrix transformOf(const pugi::xml_node& element);
+
+    // The id that "#id", "url(#id)" or "url('#id')" names; empty for anything else.
+    static std::string_view reference(std::string_view text);
+    // href, or xlink:href.
+    static std::string_view href(const pugi::xml_node& element);
+    // Whether the space-separated class list holds the token exactly.
+    static bool hasClass(const pugi::xml_node& element, std::string_view token);
+
+    // The property set on the element itself: its style attribute wins over the attribute of that name.
+    static std::optional<std::string_view> presentation(const pugi::xml_node& element, std::string_view property);
+
+    // The element's name without a namespace prefix.
+    static std::string_view localName(const pugi::xml_node& element);
+};
+
+}  // namespace runtime

@@ -1,0 +1,57 @@
+#include "runtime/movie/TextExtent.h"
+
+#include <pango/pangocairo.h>
+
+namespace runtime {
+
+namespace {
+
+// Unhinted, as the art is drawn at any scale.
+PangoContext* measuringContext() {
+    static PangoContext* context = [] {
+        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(made, options);
+        cairo_font_options_destroy(options);
+        return made;
+    }();
+    return context;
+}
+
+}  // namespace
+
+TextExtent TextExtent::measure(const std::string& text, const Font& font) {
+    TextExtent extent;
+    if (text.empty() || font.size <= 0) return extent;
+    PangoLayout* layout = pango_layout_new(measuringContext());
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, font.family.c_str());
+    pango_font_description_set_absolute_size(description, font.size * PANGO_SCALE);
+    pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+    if (font.letterSpacing != 0) {
+        PangoAttrList* attributes = pango_attr_list_new();
+        pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(static_cast<int>(font.letterSpacing * PANGO_SCALE)));
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
+    }
+    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(layout, &ink, &logical);
+    const double baseline = double(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+    extent.advance = double(logical.width) / PANGO_SCALE;
+    if (ink.width > 0 && ink.height > 0) {
+        extent.inkLeft = double(ink.x) / PANGO_SCALE;
+        extent.inkRight = double(ink.x + ink.width) / PANGO_SCALE;
+        extent.ascent = baseline - double(ink.y) / PANGO_SCALE;
+        extent.descent = double(ink.y + ink.height) / PANGO_SCALE - baseline;
+    }
+    g_object_unref(layout);
+    return extent;
+}
+
+}  // namespace runtime
