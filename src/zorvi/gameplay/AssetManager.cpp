@@ -1,6 +1,12 @@
 #include "zorvi/gameplay/AssetManager.h"
 
+#include <algorithm>
+
+#include "runtime/assets/AssetManifest.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/movie/Loader.h"
+#include "runtime/movie/SymbolTableLister.h"
+#include "zorvi/gameplay/EmbeddedMovie.h"
 
 namespace zorvi::gameplay {
 
@@ -40,6 +46,53 @@ runtime::ByteArrayPtr AssetManager::getByteArray(const std::string& name) const 
     runtime::ByteArrayPtr bytes = find(_byteArrays, name);
     if (bytes) bytes->setPosition(0);
     return bytes;
+}
+
+void AssetManager::addEmbeddedAssets(const runtime::AssetManifest& manifest) {
+    for (const runtime::AssetManifest::Member& member : manifest.members()) {
+        runtime::Value instance = manifest.instantiate(member);
+        switch (member.kind) {
+        case runtime::AssetKind::Sound:
+            addSound(member.name, instance.bytes());
+            break;
+        case runtime::AssetKind::Bitmap:
+            addBitmap(member.name, instance.objectAs<runtime::BitmapData>());
+            break;
+        case runtime::AssetKind::ByteArray:
+            addByteArray(member.name, instance.bytes());
+            break;
+        case runtime::AssetKind::Movie:
+            loadMovie(member.name, instance.objectAs<runtime::DisplayObjectContainer>());
+            break;
+        }
+    }
+    if (_loadingMovies.empty()) dispatchComplete();
+}
+
+void AssetManager::loadMovie(const std::string& name, std::shared_ptr<runtime::DisplayObjectContainer> movie) {
+    _loadingMovies.push_back(movie);
+    EmbeddedMovie::whenLoaded(*movie, [this, name, container = movie.get()](const runtime::Loader& loader) {
+        registerClasses(name, loader);
+        std::erase_if(_loadingMovies, [container](const auto& loading) { return loading.get() == container; });
+        if (_loadingMovies.empty()) dispatchComplete();
+    });
+}
+
+void AssetManager::registerClasses(const std::string& movieName, const runtime::Loader& loader) {
+    runtime::SymbolTableLister lister;
+    lister.on<runtime::SymbolTableEvent>(runtime::SymbolTableLister::PARSE_COMPLETE, [&](runtime::SymbolTableEvent& table) {
+        for (const std::string& className : table.names()) {
+            // Registries hold Values, which refer to objects that can change; a class never does.
+            auto definition = std::const_pointer_cast<runtime::SymbolClass>(loader.domain()->getDefinition(className));
+            addArbitraryAsset(movieName + className, runtime::Value(definition));
+        }
+    });
+    lister.parse(*loader.bytes());
+}
+
+void AssetManager::dispatchComplete() {
+    runtime::Event complete(COMPLETE);
+    dispatchEvent(complete);
 }
 
 }  // namespace zorvi::gameplay

@@ -3,19 +3,27 @@
 //
 // A name registered again replaces the earlier entry; nothing is ever removed. A look-up of an absent
 // name gives null (none for arbitrary assets) and reports nothing.
+//
+// A movie's classes are keyed by the movie's name followed by the class name as its symbol table lists
+// it ("Interface" and "ExitButton": "InterfaceExitButton"). Where one movie's name begins with another's,
+// keys can coincide; the movie that finishes loading later wins.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/core/ByteArray.h"
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/core/Value.h"
 
 namespace runtime {
+class AssetManifest;
 class BitmapData;
-}
+class DisplayObjectContainer;
+class Loader;
+}  // namespace runtime
 
 namespace zorvi::gameplay {
 
@@ -45,13 +53,26 @@ public:
     // Every sound by its key, for registering them all with the sound player.
     const SoundRegistry& sounds() const { return _sounds; }
 
+    // Registers one instance of every member of the manifest, in its order: sounds, bitmaps and byte
+    // arrays at once, each movie's classes when that movie has loaded (as DisplayClass objects). Then
+    // "complete": inside the call for a manifest without movies, else once the last movie is in.
+    // Subscribe to "complete" first, and call this once.
+    void addEmbeddedAssets(const runtime::AssetManifest& manifest);
+
     std::string className() const override { return "AssetManager"; }
 
 private:
+    void loadMovie(const std::string& name, std::shared_ptr<runtime::DisplayObjectContainer> movie);
+    void registerClasses(const std::string& movieName, const runtime::Loader& loader);
+    void dispatchComplete();
+
     std::map<std::string, std::shared_ptr<runtime::BitmapData>> _bitmaps;
     SoundRegistry _sounds;
     std::map<std::string, runtime::ByteArrayPtr> _byteArrays;
     std::map<std::string, runtime::Value> _arbitraryAssets;
+    // The movies still loading. The catalogue holds them, and so their loaders and the loaders' listeners,
+    // which is why those listeners may refer to the catalogue.
+    std::vector<std::shared_ptr<runtime::DisplayObjectContainer>> _loadingMovies;
 };
 
 using AssetManagerPtr = std::shared_ptr<AssetManager>;
