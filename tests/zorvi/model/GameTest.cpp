@@ -7,6 +7,9 @@
 #include "Tavik/AMFSerializator.h"
 #include "Tavik/ManagedObjectContext.h"
 #include "Tavik/ManagedValue.h"
+#include "runtime/time/VirtualTime.h"
+#include "zorvi/gameplay/SceneParser.h"
+#include "zorvi/gameplay/SourceTreeFiles.h"
 #include "zorvi/model/HotSpot.h"
 #include "zorvi/model/Item.h"
 #include "zorvi/model/Scene.h"
@@ -78,11 +81,12 @@ private:
 
 class GameTest : public ::testing::Test {
 protected:
+    runtime::VirtualTime time;
     ManagedObjectContextPtr context = std::make_shared<ManagedObjectContext>();
     GamePtr game = context->createManagedObject<Game>();
 
     // A game in mid-play: a language, an inventory with a selection and a used-up item, an open
-    // dialogue, two scenes with mixed children and a close-up on the stack.
+    // dialogue, and the scenes of two fixture movies with a close-up on the stack.
     void buildGame() {
         auto language = context->createManagedObject<Language>();
         language->names()->push_back("English");
@@ -107,13 +111,34 @@ protected:
         game->sharedData()->push_back(Value::newRecord({{"key", "lampsLit"}, {"value", 2}}));
 
         auto navigator = context->createManagedObject<SceneNavigator>();
-        auto cell = scene("Scene1");
-        auto closeUp = scene("Scene1Bed");
-        navigator->scenes()->pushMultiple({cell, closeUp});
-        navigator->sceneStack()->pushMultiple({cell->contextId(), closeUp->contextId()});
+        for (const ScenePtr& scene : parseScenes()) navigator->scenes()->push(scene);
+        auto room = std::dynamic_pointer_cast<Scene>(navigator->scenes()->objectAt(0));
+        auto closeUp = std::dynamic_pointer_cast<Scene>(navigator->scenes()->objectAt(1));
+        navigator->sceneStack()->pushMultiple({room->contextId(), closeUp->contextId()});
         navigator->sceneAnimations()->pushMultiple({std::make_shared<ManagedValue>(false),
                                                     std::make_shared<ManagedValue>(true)});
         game->sceneNavigator(navigator);
+
+        // Play has moved on from the movie's placement.
+        room->objects()->objectAt(1)->setAttribute(SceneObject::ATTRIBUTE_CURRENT_FRAME, 2);
+        room->hotSpots()->objectAt(0)->setAttribute(HotSpot::ATTRIBUTE_MOUSE_ENABLED, false);
+        room->scaleX(0.75);
+        room->scaleY(0.75);
+    }
+
+    std::vector<ScenePtr> parseScenes() {
+        runtime::AssetManifest manifest({gameplay::sceneFixture("Room", "Room.svg"),
+                                         gameplay::sceneFixture("Empty", "Empty.svg")},
+                                        gameplay::sourceTreeFiles());
+        std::vector<gameplay::SceneMovieClass> classes;
+        for (const auto& member : manifest.members()) {
+            classes.push_back([&manifest, &member] { return manifest.movieClass(member)->instantiateContainer(); });
+        }
+        gameplay::SceneParser parser(classes, {"Scene1", "Scene1Bed"}, context);
+        parser.parse();
+        time.settle();
+        EXPECT_EQ(parser.scenes().size(), 2u);
+        return parser.scenes();
     }
 
     ItemPtr item(const char* name, std::int32_t quantity) {
@@ -121,33 +146,6 @@ protected:
         item->name(name);
         item->quantity(quantity);
         return item;
-    }
-
-    ScenePtr scene(const std::string& name) {
-        auto scene = context->createManagedObject<Scene>();
-        scene->name(name);
-        scene->width(1050);
-        scene->height(700);
-        scene->scaleX(0.75);
-        scene->scaleY(0.75);
-        auto door = context->createManagedObject<HotSpot>();
-        door->name("door");
-        door->x(12.5);
-        door->rotation(30);
-        door->mouseEnabled(false);
-        auto lamp = context->createManagedObject<SceneObject>();
-        lamp->name("lamp");
-        lamp->asset(name + "Lamp");
-        lamp->currentFrame(3);
-        lamp->alpha(0.5);
-        lamp->visible(false);
-        auto decoration = context->createManagedObject<SceneObject>();
-        decoration->name("instance4");
-        decoration->asset(name + "Background");
-        scene->objects()->pushMultiple({decoration, lamp});
-        scene->hotSpots()->push(door);
-        scene->childrenOrder()->pushMultiple({decoration->contextId(), door->contextId(), lamp->contextId()});
-        return scene;
     }
 
     GamePtr saveAndRestore(const ManagedObjectContextPtr& freshContext) {
@@ -166,8 +164,8 @@ TEST_F(GameTest, AWholeTreeComesBackWithItsAttributesAndIdentifiers) {
 
     TreeComparison comparison(freshContext);
     comparison.compareObjects(*game, *restored, "game");
-    // The game, its four parts, one dialogue, three items, two scenes of three children each.
-    EXPECT_EQ(comparison.objectsCompared(), 1 + 4 + 1 + 3 + 2 * 4);
+    // The game, its four parts, one dialogue, three items, a scene of seven children and an empty one.
+    EXPECT_EQ(comparison.objectsCompared(), 1 + 4 + 1 + 3 + 8 + 1);
 }
 
 TEST_F(GameTest, RestoredReferencesResolveToTheRestoredRecords) {
@@ -185,13 +183,18 @@ TEST_F(GameTest, RestoredReferencesResolveToTheRestoredRecords) {
         auto scene = std::dynamic_pointer_cast<Scene>(navigator->scenes()->objectAt(i));
         ASSERT_TRUE(scene);
         EXPECT_TRUE(scene->loaded());
-        const auto& order = scene->childrenOrder();
-        EXPECT_EQ(freshContext->getManagedObjectById(std::dynamic_pointer_cast<ManagedObjectId>(order->objectAt(0))),
-                  scene->objects()->objectAt(0));
-        EXPECT_EQ(freshContext->getManagedObjectById(std::dynamic_pointer_cast<ManagedObjectId>(order->objectAt(1))),
-                  scene->hotSpots()->objectAt(0));
-        EXPECT_EQ(freshContext->getManagedObjectById(std::dynamic_pointer_cast<ManagedObjectId>(order->objectAt(2))),
-                  scene->objects()->objectAt(1));
+    }
+    // Each identifier of the child order names a hot spot or object of that scene, in the movie's order.
+    auto room = std::dynamic_pointer_cast<Scene>(navigator->scenes()->objectAt(0));
+    ASSERT_TRUE(room);
+    const std::vector<Tavik::ManagedObjectPtr> expectedOrder{
+        room->objects()->objectAt(0), room->hotSpots()->objectAt(0), room->objects()->objectAt(1),
+        room->objects()->objectAt(2), room->hotSpots()->objectAt(1), room->objects()->objectAt(3),
+        room->objects()->objectAt(4)};
+    ASSERT_EQ(room->childrenOrder()->length(), 7);
+    for (std::int32_t i = 0; i < 7; ++i) {
+        auto id = std::dynamic_pointer_cast<ManagedObjectId>(room->childrenOrder()->objectAt(i));
+        EXPECT_EQ(freshContext->getManagedObjectById(id), expectedOrder[static_cast<std::size_t>(i)]) << i;
     }
     // New records continue after the largest saved identifier.
     EXPECT_EQ(freshContext->createManagedObject<Item>()->contextId()->objectId(),
