@@ -47,6 +47,17 @@ const RasterCache::Raster* RasterCache::find(const Key& key) {
     return &found->second->raster;
 }
 
+const RasterCache::Raster* RasterCache::findLatest(const void* owner, std::uint64_t version, std::uint64_t part, Matrix& linear) {
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        const Key& key = entry->key;
+        if (key.owner != owner || key.version != version || key.part != part) continue;
+        linear = Matrix{key.a, key.b, key.c, key.d, 0, 0};
+        entries_.splice(entries_.begin(), entries_, entry);
+        return &entries_.front().raster;
+    }
+    return nullptr;
+}
+
 const RasterCache::Raster& RasterCache::insert(const Key& key, Raster raster) {
     if (auto found = index_.find(key); found != index_.end()) evict(found->second);
     for (auto it = entries_.begin(); it != entries_.end();) {

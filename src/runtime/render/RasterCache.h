@@ -50,6 +50,9 @@ public:
     static Raster rasterize(const Matrix& transform, const Rectangle& bounds, const Painter& paint);
 
     const Raster* find(const Key& key);
+    // The raster of the content made or used last, under whichever linear transform; null when there is none.
+    // linear receives the transform it was made with.
+    const Raster* findLatest(const void* owner, std::uint64_t version, std::uint64_t part, Matrix& linear);
     const Raster& insert(const Key& key, Raster raster);
     // The cached raster, made with paint when missing.
     const Raster& obtain(const Key& key, const Matrix& transform, const Rectangle& bounds, const Painter& paint);

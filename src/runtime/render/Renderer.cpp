@@ -16,6 +16,8 @@ struct Renderer::Frame {
     // The linear transforms content was drawn with, this frame and the one before.
     TreePainter::LinearParts previousLinear;
     TreePainter::LinearParts currentLinear;
+    // Slow content showed a raster of another transform: the next frame draws it sharp.
+    bool standInsShown = false;
 
     ~Frame() {
         if (surface != nullptr) cairo_surface_destroy(surface);
@@ -36,7 +38,7 @@ Renderer::~Renderer() = default;
 
 bool Renderer::render(Stage& stage) {
     bool resized = frame_->surface == nullptr || frame_->width != stage.stageWidth() || frame_->height != stage.stageHeight();
-    if (!resized && !stage.needsRedraw()) return false;
+    if (!resized && !stage.needsRedraw() && !frame_->standInsShown) return false;
     redraw(stage);
     return true;
 }
@@ -55,7 +57,9 @@ void Renderer::redraw(Stage& stage) {
     setup.cache = cache_.get();
     setup.previousLinear = &frame_->previousLinear;
     setup.currentLinear = &frame_->currentLinear;
-    TreePainter(cr, setup).paint(stage, Matrix{});
+    TreePainter painter(cr, setup);
+    painter.paint(stage, Matrix{});
+    frame_->standInsShown = painter.paintedStandIns();
     cairo_destroy(cr);
     cairo_surface_flush(frame_->surface);
     ++frameCount_;

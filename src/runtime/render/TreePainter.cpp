@@ -75,12 +75,17 @@ void TreePainter::paintContent(const DisplayObject& object, const Matrix& world,
     }
     cairo_save(cr_);
     cairo_set_operator(cr_, blend);
-    const bool cacheable = setup_.cache != nullptr && !(identity && object.contentIsRaster()) && settled(object, world) &&
-                           device.width * device.height <= MAX_RASTER_FRAMES * setup_.width * setup_.height;
+    // Content too slow to draw directly always goes through the cache, whatever its size.
+    const bool slow = setup_.cache != nullptr && object.contentSlowToPaint();
+    const bool settledNow = settled(object, world);
+    const bool cacheable = setup_.cache != nullptr && !(identity && object.contentIsRaster()) &&
+                           (slow || (settledNow && device.width * device.height <= MAX_RASTER_FRAMES * setup_.width * setup_.height));
     if (identity && object.contentIsRaster()) {
         setMatrix(cr_, Matrix::translation(snappedX, snappedY));
         Canvas canvas(cr_, alpha, setup_.smoothing);
         object.paintContent(canvas);
+    } else if (slow && !settledNow && paintLatestRaster(object, world, alpha)) {
+        // Painted from the raster of an earlier transform until the transform settles.
     } else if (cacheable) {
         const auto content = object.contentKey();
         auto key = RasterCache::keyFor(content.owner, content.version, world, content.part);
@@ -102,6 +107,27 @@ void TreePainter::paintContent(const DisplayObject& object, const Matrix& world,
         object.paintContent(canvas);
     }
     cairo_restore(cr_);
+}
+
+bool TreePainter::paintLatestRaster(const DisplayObject& object, const Matrix& world, double alpha) {
+    const auto content = object.contentKey();
+    Matrix made;
+    const RasterCache::Raster* raster = setup_.cache->findLatest(content.owner, content.version, content.part, made);
+    if (raster == nullptr) return false;
+    auto undo = made.inverted();
+    if (!undo) return false;
+    // Raster pixels back to the content's space, then on with this frame's transform.
+    Matrix toDevice = undo->concat(world);
+    setMatrix(cr_, toDevice);
+    cairo_set_source_surface(cr_, raster->surface.get(), raster->originX, raster->originY);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+    if (alpha >= 1) {
+        cairo_paint(cr_);
+    } else {
+        cairo_paint_with_alpha(cr_, alpha);
+    }
+    paintedStandIns_ = true;
+    return true;
 }
 
 bool TreePainter::coversFrame(const Rectangle& device) const {

@@ -2,7 +2,8 @@
 // each child, visibility, additive blending and isolated layers.
 //
 // With a raster cache, content whose linear transform is the same as in the frame before is painted from
-// a cached raster at a whole-pixel position; content still being scaled or turned is painted directly.
+// a cached raster at a whole-pixel position; content still being scaled or turned is painted directly,
+// or, when it is slow to draw, from its latest raster, transformed.
 #pragma once
 
 #include <cairo.h>
@@ -40,10 +41,15 @@ public:
 
     // Paints root and its children as if root's own transform were rootTransform.
     void paint(const DisplayObject& root, const Matrix& rootTransform);
+    // Some slow content was painted from a raster of another transform: the next frame should draw again,
+    // so that it is rasterised sharp once its transform has settled.
+    bool paintedStandIns() const { return paintedStandIns_; }
 
 private:
     void visit(const DisplayObject& object, const Matrix& world, double inheritedAlpha, int groupDepth);
     void paintContent(const DisplayObject& object, const Matrix& world, double alpha, cairo_operator_t blend, int groupDepth);
+    // Paints slow content from its latest cached raster under the new transform; false when it has none.
+    bool paintLatestRaster(const DisplayObject& object, const Matrix& world, double alpha);
     bool coversFrame(const Rectangle& device) const;
     bool settled(const DisplayObject& object, const Matrix& world) const;
     void ensureBackground();
@@ -51,6 +57,7 @@ private:
     cairo_t* cr_;
     Setup setup_;
     bool backgroundDone_ = false;
+    bool paintedStandIns_ = false;
 };
 
 }  // namespace runtime
