@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <charconv>
+#include <cmath>
 
 #include "runtime/movie/MovieDocument.h"
 #include "runtime/movie/SvgNamespaces.h"
@@ -36,7 +37,9 @@ Rectangle ArtRun::bounds() const { return geometry().bounds; }
 Rectangle ArtRun::paintedBounds() const {
     const Rectangle drawn = bounds();
     if (drawn.isEmpty()) return {};
-    return {drawn.x - PAINT_MARGIN, drawn.y - PAINT_MARGIN, drawn.width + 2 * PAINT_MARGIN, drawn.height + 2 * PAINT_MARGIN};
+    // Whole units: librsvg draws masks and groups off screen on a grid that starts at the view box.
+    const double left = std::floor(drawn.x - PAINT_MARGIN), top = std::floor(drawn.y - PAINT_MARGIN);
+    return {left, top, std::ceil(drawn.right() + PAINT_MARGIN) - left, std::ceil(drawn.bottom() + PAINT_MARGIN) - top};
 }
 
 bool ArtRun::contains(Point point) const {
@@ -65,43 +68,63 @@ const ArtRun::Geometry& ArtRun::geometry() const {
     return *geometry_;
 }
 
-const std::string& ArtRun::svg() const {
-    if (svg_) return *svg_;
-    const Rectangle box = paintedBounds();
-    SvgWriter writer;
-    writer.open("svg", {{"xmlns", std::string(SvgNamespaces::SVG)},
-                        {"xmlns:xlink", std::string(SvgNamespaces::XLINK)},
-                        {"width", numberText(box.width)},
-                        {"height", numberText(box.height)},
-                        {"viewBox", numberText(box.x) + " " + numberText(box.y) + " " + numberText(box.width) + " " + numberText(box.height)}});
-    std::vector<pugi::xml_node> drawn;
-    for (const Item& item : items_) drawn.push_back(item.element);
-    document_.writeSharedPaint(writer, drawn);
-    // The symbol's own presentation attributes reach its drawing, as they would through a <use>.
-    writer.open("g", symbol_, {"id", "viewBox", "preserveAspectRatio", "x", "y", "width", "height", "refX", "refY", "transform",
-                               "overflow", "display", "data-frames", "data-stop"});
-    pugi::xml_node openGroup;
-    for (const Item& item : items_) {
-        if (item.frameGroup != openGroup) {
-            if (openGroup) writer.close("g");
-            if (item.frameGroup) writer.open("g", item.frameGroup, {"id", "display", "data-frame"});
-            openGroup = item.frameGroup;
+Rectangle ArtRun::viewBoxFor(const Matrix& toDevice) const {
+    Rectangle box = paintedBounds();
+    if (box.isEmpty() || toDevice.b != 0 || toDevice.c != 0 || toDevice.a == 0 || toDevice.d == 0) return box;
+    // The corner moves back (or forth, when mirrored) to the nearest whole pixel that keeps the box inside.
+    auto aligned = [](double at, double scale, double offset) {
+        const double device = scale * at + offset;
+        return ((scale > 0 ? std::floor(device) : std::ceil(device)) - offset) / scale;
+    };
+    const double left = aligned(box.x, toDevice.a, toDevice.tx), top = aligned(box.y, toDevice.d, toDevice.ty);
+    return {left, top, box.right() - left, box.bottom() - top};
+}
+
+std::string ArtRun::svg(const Rectangle& viewBox) const {
+    SvgWriter root;
+    root.open("svg", {{"xmlns", std::string(SvgNamespaces::SVG)},
+                      {"xmlns:xlink", std::string(SvgNamespaces::XLINK)},
+                      {"width", numberText(viewBox.width)},
+                      {"height", numberText(viewBox.height)},
+                      {"viewBox", numberText(viewBox.x) + " " + numberText(viewBox.y) + " " + numberText(viewBox.width) + " " +
+                                      numberText(viewBox.height)}});
+    if (!body_) {
+        SvgWriter writer;
+        std::vector<pugi::xml_node> drawn;
+        for (const Item& item : items_) drawn.push_back(item.element);
+        document_.writeSharedPaint(writer, drawn);
+        // The symbol's own presentation attributes reach its drawing, as they would through a <use>.
+        writer.open("g", symbol_, {"id", "viewBox", "preserveAspectRatio", "x", "y", "width", "height", "refX", "refY", "transform",
+                                   "overflow", "display", "data-frames", "data-stop"});
+        pugi::xml_node openGroup;
+        for (const Item& item : items_) {
+            if (item.frameGroup != openGroup) {
+                if (openGroup) writer.close("g");
+                if (item.frameGroup) writer.open("g", item.frameGroup, {"id", "display", "data-frame"});
+                openGroup = item.frameGroup;
+            }
+            if (item.carriesFrames) {
+                writer.element(item.element, {"display", "data-frame"});
+            } else {
+                writer.element(item.element);
+            }
         }
-        if (item.carriesFrames) {
-            writer.element(item.element, {"display", "data-frame"});
-        } else {
-            writer.element(item.element);
-        }
+        if (openGroup) writer.close("g");
+        writer.close("g");
+        writer.close("svg");
+        body_ = writer.text();
     }
-    if (openGroup) writer.close("g");
-    writer.close("g");
-    writer.close("svg");
-    svg_ = writer.text();
-    return *svg_;
+    return root.text() + *body_;
 }
 
 void ArtRun::paint(cairo_t* context) const {
-    if (!renderer_) renderer_ = std::make_unique<SvgRenderer>(svg(), paintedBounds());
+    cairo_matrix_t matrix;
+    cairo_get_matrix(context, &matrix);
+    const Rectangle viewBox = viewBoxFor({matrix.xx, matrix.yx, matrix.xy, matrix.yy, matrix.x0, matrix.y0});
+    if (!renderer_ || !(rendererViewBox_ == viewBox)) {
+        renderer_ = std::make_unique<SvgRenderer>(svg(viewBox), viewBox);
+        rendererViewBox_ = viewBox;
+    }
     renderer_->paint(context);
 }
 

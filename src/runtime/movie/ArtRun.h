@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/Matrix.h"
 #include "runtime/display/Point.h"
 #include "runtime/display/Rectangle.h"
 #include "runtime/movie/ArtGeometry.h"
@@ -48,8 +49,12 @@ public:
     // Whether the point falls in the box of one of the drawn elements.
     bool contains(Point point) const;
 
-    // A standalone SVG document of the picture, with the shared paint it refers to.
-    const std::string& svg() const;
+    // The view box to draw the picture with under a transform to device pixels: its painted bounds, widened
+    // so that an unturned transform puts its corner on a whole pixel, where librsvg's off-screen layers
+    // (masks, groups with opacity) then line up with the pixels.
+    Rectangle viewBoxFor(const Matrix& toDevice) const;
+    // A standalone SVG document of the picture with that view box, with the shared paint it refers to.
+    std::string svg(const Rectangle& viewBox) const;
     // Draws the picture with the context's transform; main thread.
     void paint(cairo_t* context) const;
 
@@ -65,8 +70,11 @@ private:
     std::vector<Item> items_;
     std::uint64_t id_;
     mutable std::optional<Geometry> geometry_;
-    mutable std::optional<std::string> svg_;
+    // The document without its root element's start tag.
+    mutable std::optional<std::string> body_;
+    // For the view box drawn last.
     mutable std::unique_ptr<SvgRenderer> renderer_;
+    mutable Rectangle rendererViewBox_;
 };
 
 }  // namespace runtime
