@@ -21,6 +21,6 @@ public:
     std::string toString() const override { return "[class " + name() + "]"; }
 };
 
-using DisplayClassPtr = std::shared_ptr<const DisplayClass>;
+using DisplayClassPtr = std::shared_ptr<DisplayClass>;
 
 }  // namespace runtime

@@ -28,6 +28,6 @@ private:
     std::shared_ptr<const ByteArray> bytes_;
 };
 
-using EmbeddedMovieClassPtr = std::shared_ptr<const EmbeddedMovieClass>;
+using EmbeddedMovieClassPtr = std::shared_ptr<EmbeddedMovieClass>;
 
 }  // namespace runtime

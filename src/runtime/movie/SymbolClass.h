@@ -22,6 +22,6 @@ private:
     std::string name_;
 };
 
-using SymbolClassPtr = std::shared_ptr<const SymbolClass>;
+using SymbolClassPtr = std::shared_ptr<SymbolClass>;
 
 }  // namespace runtime
