@@ -15,9 +15,14 @@ namespace zorvi::model {
 
 namespace {
 
+template <class StateClass>
+void registerOnce() {
+    if (!Tavik::TypeRegistry::has(StateClass::TYPE_NAME)) Tavik::TypeRegistry::add<StateClass>(StateClass::TYPE_NAME);
+}
+
 template <class... StateClass>
 void registerEach() {
-    (Tavik::TypeRegistry::add<StateClass>(StateClass::TYPE_NAME), ...);
+    (registerOnce<StateClass>(), ...);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@ namespace zorvi::model {
 
 class ModelTypes {
 public:
-    // Registers every state class below the game root with Tavik::TypeRegistry; doing it again is harmless.
+    // Registers every state class below the game root with Tavik::TypeRegistry, leaving a type string that
+    // is already registered as it is (a test's own factory, say).
     static void registerAll();
 };
 
