@@ -82,9 +82,7 @@ void AssetManager::registerClasses(const std::string& movieName, const runtime::
     runtime::SymbolTableLister lister;
     lister.on<runtime::SymbolTableEvent>(runtime::SymbolTableLister::PARSE_COMPLETE, [&](runtime::SymbolTableEvent& table) {
         for (const std::string& className : table.names()) {
-            // Registries hold Values, which refer to objects that can change; a class never does.
-            auto definition = std::const_pointer_cast<runtime::SymbolClass>(loader.domain()->getDefinition(className));
-            addArbitraryAsset(movieName + className, runtime::Value(definition));
+            addArbitraryAsset(movieName + className, runtime::Value(loader.domain()->getDefinition(className)));
         }
     });
     lister.parse(*loader.bytes());
