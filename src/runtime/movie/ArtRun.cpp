@@ -25,6 +25,12 @@ std::string numberText(double value) {
     return error == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
+Matrix matrixOf(cairo_t* context) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(context, &matrix);
+    return {matrix.xx, matrix.yx, matrix.xy, matrix.yy, matrix.x0, matrix.y0};
+}
+
 }  // namespace
 
 ArtRun::ArtRun(const MovieDocument& document, const pugi::xml_node& symbol, std::vector<Item> items)
@@ -68,8 +74,46 @@ const ArtRun::Geometry& ArtRun::geometry() const {
     return *geometry_;
 }
 
-Rectangle ArtRun::viewBoxFor(const Matrix& toDevice) const {
-    Rectangle box = paintedBounds();
+const std::shared_ptr<const std::string>& ArtRun::body() const {
+    if (body_) return body_;
+    SvgWriter writer;
+    std::vector<pugi::xml_node> drawn;
+    for (const Item& item : items_) drawn.push_back(item.element);
+    document_.writeSharedPaint(writer, drawn);
+    // The symbol's own presentation attributes reach its drawing, as they would through a <use>.
+    writer.open("g", symbol_, {"id", "viewBox", "preserveAspectRatio", "x", "y", "width", "height", "refX", "refY", "transform", "overflow",
+                               "display", "data-frames", "data-stop"});
+    pugi::xml_node openGroup;
+    for (const Item& item : items_) {
+        if (item.frameGroup != openGroup) {
+            if (openGroup) writer.close("g");
+            if (item.frameGroup) writer.open("g", item.frameGroup, {"id", "display", "data-frame"});
+            openGroup = item.frameGroup;
+        }
+        if (item.carriesFrames) {
+            writer.element(item.element, {"display", "data-frame"});
+        } else {
+            writer.element(item.element);
+        }
+    }
+    if (openGroup) writer.close("g");
+    writer.close("g");
+    writer.close("svg");
+    body_ = std::make_shared<const std::string>(writer.text());
+    return body_;
+}
+
+void ArtRun::paint(cairo_t* context) const {
+    const Rectangle viewBox = viewBoxFor(paintedBounds(), matrixOf(context));
+    if (!renderer_ || !(rendererViewBox_ == viewBox)) {
+        renderer_ = std::make_unique<SvgRenderer>(document(viewBox, *body()), viewBox);
+        rendererViewBox_ = viewBox;
+    }
+    renderer_->paint(context);
+}
+
+Rectangle ArtRun::viewBoxFor(const Rectangle& paintedBounds, const Matrix& toDevice) {
+    const Rectangle& box = paintedBounds;
     if (box.isEmpty() || toDevice.b != 0 || toDevice.c != 0 || toDevice.a == 0 || toDevice.d == 0) return box;
     // The corner moves back (or forth, when mirrored) to the nearest whole pixel that keeps the box inside.
     auto aligned = [](double at, double scale, double offset) {
@@ -80,7 +124,7 @@ Rectangle ArtRun::viewBoxFor(const Matrix& toDevice) const {
     return {left, top, box.right() - left, box.bottom() - top};
 }
 
-std::string ArtRun::svg(const Rectangle& viewBox) const {
+std::string ArtRun::document(const Rectangle& viewBox, const std::string& body) {
     SvgWriter root;
     root.open("svg", {{"xmlns", std::string(SvgNamespaces::SVG)},
                       {"xmlns:xlink", std::string(SvgNamespaces::XLINK)},
@@ -88,44 +132,12 @@ std::string ArtRun::svg(const Rectangle& viewBox) const {
                       {"height", numberText(viewBox.height)},
                       {"viewBox", numberText(viewBox.x) + " " + numberText(viewBox.y) + " " + numberText(viewBox.width) + " " +
                                       numberText(viewBox.height)}});
-    if (!body_) {
-        SvgWriter writer;
-        std::vector<pugi::xml_node> drawn;
-        for (const Item& item : items_) drawn.push_back(item.element);
-        document_.writeSharedPaint(writer, drawn);
-        // The symbol's own presentation attributes reach its drawing, as they would through a <use>.
-        writer.open("g", symbol_, {"id", "viewBox", "preserveAspectRatio", "x", "y", "width", "height", "refX", "refY", "transform",
-                                   "overflow", "display", "data-frames", "data-stop"});
-        pugi::xml_node openGroup;
-        for (const Item& item : items_) {
-            if (item.frameGroup != openGroup) {
-                if (openGroup) writer.close("g");
-                if (item.frameGroup) writer.open("g", item.frameGroup, {"id", "display", "data-frame"});
-                openGroup = item.frameGroup;
-            }
-            if (item.carriesFrames) {
-                writer.element(item.element, {"display", "data-frame"});
-            } else {
-                writer.element(item.element);
-            }
-        }
-        if (openGroup) writer.close("g");
-        writer.close("g");
-        writer.close("svg");
-        body_ = writer.text();
-    }
-    return root.text() + *body_;
+    return root.text() + body;
 }
 
-void ArtRun::paint(cairo_t* context) const {
-    cairo_matrix_t matrix;
-    cairo_get_matrix(context, &matrix);
-    const Rectangle viewBox = viewBoxFor({matrix.xx, matrix.yx, matrix.xy, matrix.yy, matrix.x0, matrix.y0});
-    if (!renderer_ || !(rendererViewBox_ == viewBox)) {
-        renderer_ = std::make_unique<SvgRenderer>(svg(viewBox), viewBox);
-        rendererViewBox_ = viewBox;
-    }
-    renderer_->paint(context);
+void ArtRun::paint(cairo_t* context, const Rectangle& paintedBounds, const std::string& body) {
+    const Rectangle viewBox = viewBoxFor(paintedBounds, matrixOf(context));
+    SvgRenderer(document(viewBox, body), viewBox).paint(context);
 }
 
 }  // namespace runtime

@@ -49,14 +49,20 @@ public:
     // Whether the point falls in the box of one of the drawn elements.
     bool contains(Point point) const;
 
-    // The view box to draw the picture with under a transform to device pixels: its painted bounds, widened
-    // so that an unturned transform puts its corner on a whole pixel, where librsvg's off-screen layers
-    // (masks, groups with opacity) then line up with the pixels.
-    Rectangle viewBoxFor(const Matrix& toDevice) const;
-    // A standalone SVG document of the picture with that view box, with the shared paint it refers to.
-    std::string svg(const Rectangle& viewBox) const;
+    // The picture's drawing with the shared paint it refers to: a standalone SVG document but for the
+    // root element's start tag, made once, on the main thread.
+    const std::shared_ptr<const std::string>& body() const;
     // Draws the picture with the context's transform; main thread.
     void paint(cairo_t* context) const;
+
+    // The view box to draw a picture with under a transform to device pixels: its painted bounds, widened
+    // so that an unturned transform puts the corner on a whole pixel, where librsvg's off-screen layers
+    // (masks, groups with opacity) then line up with the pixels.
+    static Rectangle viewBoxFor(const Rectangle& paintedBounds, const Matrix& toDevice);
+    // The whole SVG document of a body with that view box.
+    static std::string document(const Rectangle& viewBox, const std::string& body);
+    // Draws a body with the context's transform, on any thread.
+    static void paint(cairo_t* context, const Rectangle& paintedBounds, const std::string& body);
 
 private:
     struct Geometry {
@@ -70,8 +76,7 @@ private:
     std::vector<Item> items_;
     std::uint64_t id_;
     mutable std::optional<Geometry> geometry_;
-    // The document without its root element's start tag.
-    mutable std::optional<std::string> body_;
+    mutable std::shared_ptr<const std::string> body_;
     // For the view box drawn last.
     mutable std::unique_ptr<SvgRenderer> renderer_;
     mutable Rectangle rendererViewBox_;
