@@ -36,7 +36,7 @@ double tidy(double value) {
 }
 
 std::size_t saturatingAdd(std::size_t left, std::size_t right) {
-    return left > MovieReader::MAX_OBJECTS || right > MovieReader::MAX_OBJECTS ? MovieReader::MAX_OBJECTS + 1 : left + right;
+    return left > MovieReader::MAX_BUILD_SIZE || right > MovieReader::MAX_BUILD_SIZE ? MovieReader::MAX_BUILD_SIZE + 1 : left + right;
 }
 
 bool isNamed(const pugi::xml_node& element, std::string_view name) {
@@ -326,34 +326,35 @@ void MovieReader::readStops(SymbolDefinition& symbol) {
 }
 
 void MovieReader::checkPlacements() {
-    std::vector<std::size_t> counted(document_.symbols_.size(), 0);
+    std::vector<std::size_t> sizes(document_.symbols_.size(), 0);
     std::vector<int> state(document_.symbols_.size(), 0);
-    for (std::size_t index = 0; index < document_.symbols_.size(); ++index) objectCount(index, counted, state);
+    for (std::size_t index = 0; index < document_.symbols_.size(); ++index) buildSize(index, sizes, state);
     std::size_t total = 0;
     for (const auto& child : document_.rootChildren_) {
         if (const auto* instance = std::get_if<InstanceDefinition>(&child)) {
-            total = saturatingAdd(total, 1 + counted[instance->symbol]);
-            if (total > MAX_OBJECTS) fail(instance->element, hrefName(instance->element), "the movie makes too many display objects");
+            total = saturatingAdd(total, 1 + sizes[instance->symbol]);
+            if (total > MAX_BUILD_SIZE) fail(instance->element, hrefName(instance->element), "the movie is too large to build");
         }
     }
 }
 
-// Depth first; a symbol met again while it is being counted places itself.
-std::size_t MovieReader::objectCount(std::size_t symbol, std::vector<std::size_t>& counted, std::vector<int>& state) {
-    if (state[symbol] == 2) return counted[symbol];
+// Depth first; a symbol met again while it is being measured places itself.
+std::size_t MovieReader::buildSize(std::size_t symbol, std::vector<std::size_t>& sizes, std::vector<int>& state) {
+    if (state[symbol] == 2) return sizes[symbol];
     state[symbol] = 1;
     const SymbolDefinition& definition = *document_.symbols_[symbol];
     std::size_t total = definition.pictures.size();
+    for (const auto& frame : definition.frames) total = saturatingAdd(total, frame.size());
     for (const InstanceDefinition& instance : definition.instances) {
         if (state[instance.symbol] == 1) {
             fail(instance.element, hrefName(instance.element),
                  "symbol \"" + document_.symbols_[instance.symbol]->listedName + "\" places itself");
         }
-        total = saturatingAdd(total, 1 + objectCount(instance.symbol, counted, state));
-        if (total > MAX_OBJECTS) fail(definition.element, "id", "the symbol makes too many display objects");
+        total = saturatingAdd(total, 1 + buildSize(instance.symbol, sizes, state));
+        if (total > MAX_BUILD_SIZE) fail(definition.element, "id", "the symbol is too large to build");
     }
     state[symbol] = 2;
-    counted[symbol] = total;
+    sizes[symbol] = total;
     return total;
 }
 

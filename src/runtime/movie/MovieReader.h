@@ -23,8 +23,9 @@ class MovieReader {
 public:
     // Frame numbers beyond this are refused, so that a small file cannot ask for endless frame tables.
     static constexpr int MAX_FRAMES = 10000;
-    // As many display objects at most as one instance of a symbol (or the root clip) may build.
-    static constexpr std::size_t MAX_OBJECTS = 100000;
+    // How much one instance of a symbol (or the root clip) may build at most: display objects and the
+    // entries of their frame tables together.
+    static constexpr std::size_t MAX_BUILD_SIZE = 1000000;
 
     static void read(MovieDocument& document, const std::uint8_t* data, std::size_t size);
 
@@ -65,7 +66,7 @@ private:
     int readFrameCount(const pugi::xml_node& symbol);
     void readStops(SymbolDefinition& symbol);
     void checkPlacements();
-    std::size_t objectCount(std::size_t symbol, std::vector<std::size_t>& counted, std::vector<int>& state);
+    std::size_t buildSize(std::size_t symbol, std::vector<std::size_t>& sizes, std::vector<int>& state);
 
     static ChildFramesTimeline::Placement placementOf(const Matrix& matrix);
     static bool hiddenBy(const pugi::xml_node& element, bool displayCounts = true);

@@ -2,6 +2,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace runtime {
 
 namespace {
@@ -20,22 +23,27 @@ PangoContext* measuringContext() {
     return context;
 }
 
+// Larger sizes and spacings measure as these, well inside what pango's integer units hold.
+constexpr double MAX_FONT_SIZE = 10000;
+constexpr double MAX_LETTER_SPACING = 10000;
+
 }  // namespace
 
 TextExtent TextExtent::measure(const std::string& text, const Font& font) {
     TextExtent extent;
-    if (text.empty() || font.size <= 0) return extent;
+    if (text.empty() || !(font.size > 0)) return extent;
     PangoLayout* layout = pango_layout_new(measuringContext());
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, font.family.c_str());
-    pango_font_description_set_absolute_size(description, font.size * PANGO_SCALE);
+    pango_font_description_set_absolute_size(description, std::min(font.size, MAX_FONT_SIZE) * PANGO_SCALE);
     pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout, description);
     pango_font_description_free(description);
-    if (font.letterSpacing != 0) {
+    if (font.letterSpacing != 0 && std::isfinite(font.letterSpacing)) {
+        const double spacing = std::clamp(font.letterSpacing, -MAX_LETTER_SPACING, MAX_LETTER_SPACING);
         PangoAttrList* attributes = pango_attr_list_new();
-        pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(static_cast<int>(font.letterSpacing * PANGO_SCALE)));
+        pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(static_cast<int>(spacing * PANGO_SCALE)));
         pango_layout_set_attributes(layout, attributes);
         pango_attr_list_unref(attributes);
     }

@@ -155,6 +155,39 @@ TEST(MovieTest, BrokenMoviesFailWithFileElementAndLine) {
     }
 }
 
+TEST(MovieTest, SymbolsPlacingSymbolsManyTimesOverAreRefusedBeforeAnythingIsBuilt) {
+    // Each level places the one below ten times: a million objects at the sixth.
+    std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\"><defs>\n<symbol id=\"L0\"><rect width=\"1\" height=\"1\"/></symbol>\n";
+    for (int level = 1; level <= 6; ++level) {
+        text += "<symbol id=\"L" + std::to_string(level) + "\">";
+        for (int copy = 0; copy < 10; ++copy) text += "<use href=\"#L" + std::to_string(level - 1) + "\"/>";
+        text += "</symbol>\n";
+    }
+    text += "</defs></svg>";
+    try {
+        Movie::read("Nested.svg", *ByteArray::fromText(text));
+        FAIL() << "no error";
+    } catch (const FormatError& error) {
+        EXPECT_STREQ(error.what(), "Nested.svg:8: <symbol id=\"L6\">: the symbol is too large to build");
+    }
+}
+
+TEST(MovieTest, AFrameGroupsTransformPlacesTheInstancesInIt) {
+    const std::string text =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\"><defs><symbol id=\"Dot\"><circle r=\"1\"/></symbol>"
+        "<symbol id=\"Two\"><g data-frame=\"2\" transform=\"translate(10 0) scale(2)\"><use href=\"#Dot\" id=\"dot\" x=\"3\" y=\"4\"/></g>"
+        "</symbol></defs></svg>";
+    auto two = Movie::read("Group.svg", *ByteArray::fromText(text)).instantiate("Two");
+    EXPECT_EQ(two->totalFrames(), 2);
+    EXPECT_EQ(two->getChildByName("dot"), nullptr);
+    two->gotoAndStop(2);
+    auto dot = two->getChildByName("dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_DOUBLE_EQ(dot->x(), 16);
+    EXPECT_DOUBLE_EQ(dot->y(), 8);
+    EXPECT_DOUBLE_EQ(dot->scaleX(), 2);
+}
+
 TEST(MovieTest, LinesAreCountedInFilesWithWindowsLineEnds) {
     const std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\">\r\n<g/>\r\n</svg>";
     try {
