@@ -10,6 +10,9 @@
 #include "runtime/core/Errors.h"
 #include "runtime/movie/Movie.h"
 
+// Text is measured with pango, whose font look-ups (fontconfig) cache what they find for the whole run.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libpango\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::optional<runtime::Movie> movie;
     try {
