@@ -47,7 +47,10 @@ TextExtent TextExtent::measure(const std::string& text, const Font& font) {
         pango_layout_set_attributes(layout, attributes);
         pango_attr_list_unref(attributes);
     }
-    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+    // pango takes valid UTF-8 only; a broken sequence measures as the replacement character.
+    gchar* valid = g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size()));
+    pango_layout_set_text(layout, valid, -1);
+    g_free(valid);
     PangoRectangle ink, logical;
     pango_layout_get_extents(layout, &ink, &logical);
     const double baseline = double(pango_layout_get_baseline(layout)) / PANGO_SCALE;
