@@ -11,6 +11,8 @@ namespace {
 
 // Rasters larger than this many frames are painted directly instead of cached.
 constexpr double MAX_RASTER_FRAMES = 2;
+// How far a raster of slow content may be enlarged to stand in for it while its transform changes.
+constexpr double MAX_STAND_IN_ENLARGEMENT = 1.5;
 
 void setMatrix(cairo_t* cr, const Matrix& matrix) {
     cairo_matrix_t native;
@@ -118,6 +120,8 @@ bool TreePainter::paintLatestRaster(const DisplayObject& object, const Matrix& w
     if (!undo) return false;
     // Raster pixels back to the content's space, then on with this frame's transform.
     Matrix toDevice = undo->concat(world);
+    // Blown up further than this, a raster looks blurred: growing content gets a raster of its own size.
+    if (std::abs(toDevice.a * toDevice.d - toDevice.b * toDevice.c) > MAX_STAND_IN_ENLARGEMENT * MAX_STAND_IN_ENLARGEMENT) return false;
     setMatrix(cr_, toDevice);
     cairo_set_source_surface(cr_, raster->surface.get(), raster->originX, raster->originY);
     cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);

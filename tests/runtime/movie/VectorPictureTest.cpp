@@ -162,5 +162,18 @@ TEST_F(PictureRasterTest, APictureBeingScaledShowsItsLastRasterTransformedUntilI
     EXPECT_EQ(cache.rasterizations(), 2u);
 }
 
+TEST_F(PictureRasterTest, AGrowingPictureGetsANewRasterOnceItsLastWouldBeBlownUpTooFar) {
+    auto badge = host.stage().addChild(badges.instantiate("Badge"));
+    std::vector<std::uint64_t> rasterizations;
+    // A growth of a quarter shows the raster before, enlarged; a doubling makes a new one.
+    for (double scale : {0.2, 0.25, 0.4, 0.45, 1.0}) {
+        badge->setScaleX(scale);
+        badge->setScaleY(scale);
+        host.advance(FRAME);
+        rasterizations.push_back(cache.rasterizations());
+    }
+    EXPECT_EQ(rasterizations, (std::vector<std::uint64_t>{1, 1, 2, 2, 3}));
+}
+
 }  // namespace
 }  // namespace runtime
