@@ -113,7 +113,7 @@ public:
     // The content is a picture that can be painted at whole pixels as it is, with no cached raster.
     virtual bool contentIsRaster() const { return false; }
     // The content is too slow to draw on every frame (vector art): it is always painted from a cached raster,
-    // and while its transform changes, from the last one made, transformed.
+    // and while its transform changes, from the last one made, transformed (unless that would blow it up).
     virtual bool contentSlowToPaint() const { return false; }
     // Unique across all objects: it changes whenever the drawing does.
     std::uint64_t contentVersion() const { return contentVersion_; }
