@@ -11,10 +11,12 @@ Matrix Matrix::fromComponents(double scaleX, double scaleY, double rotationDegre
     double sin = 0;
     // Whole quarter turns stay exact, so that a turned rectangle still lands on whole pixels.
     double turns = rotationDegrees / 90;
-    if (turns == std::floor(turns)) {
+    if (std::isfinite(turns) && turns == std::floor(turns)) {
         static constexpr double COS[] = {1, 0, -1, 0};
         static constexpr double SIN[] = {0, 1, 0, -1};
-        auto quarter = static_cast<int>(((static_cast<long long>(turns) % 4) + 4) % 4);
+        // fmod is exact, also for turns too large for any integer type.
+        const double turnsInCircle = std::fmod(turns, 4.0);
+        auto quarter = static_cast<int>(turnsInCircle < 0 ? turnsInCircle + 4 : turnsInCircle);
         cos = COS[quarter];
         sin = SIN[quarter];
     } else {
