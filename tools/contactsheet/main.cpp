@@ -26,8 +26,16 @@ void render(runtime::DisplayObjectPtr sheet, int width, int height, const std::f
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: contactsheet <output folder>\n";
+    const std::string usage =
+        "usage: contactsheet <output folder>\n"
+        "Writes <Movie>-symbols.png for every embedded movie and <Scene>.png for every scene, hot spots and named\n"
+        "objects marked.\n";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << usage;
+        return 0;
+    }
+    if (argc != 2 || argv[1][0] == '-') {
+        std::cerr << usage;
         return 2;
     }
     const std::filesystem::path folder = argv[1];
