@@ -1,92 +1,26 @@
 // Saving and loading a tree shaped like a late-game save: 13 scenes of 15 children, 20 items, a scene
 // stack of identifiers. Through the managed-object serializators (tree, records and AMF3 together) and
 // through the bare AMF3 codec.
-//
-// The state classes here stand in for the engine's, with the same attribute lists and type strings.
 #include <benchmark/benchmark.h>
 
 #include "Tavik/AMFDeserializator.h"
 #include "Tavik/AMFSerializator.h"
 #include "Tavik/ManagedObjectContext.h"
 #include "Tavik/ManagedValue.h"
-#include "Tavik/StateClass.h"
-#include "Tavik/TypeRegistry.h"
 #include "runtime/data/amf3/Decoder.h"
 #include "runtime/data/amf3/Encoder.h"
+#include "zorvi/model/Game.h"
+#include "zorvi/model/HotSpot.h"
+#include "zorvi/model/Inventory.h"
+#include "zorvi/model/Item.h"
+#include "zorvi/model/Scene.h"
+#include "zorvi/model/SceneNavigator.h"
+#include "zorvi/model/SceneObject.h"
 
 namespace {
 
 using namespace Tavik;
-
-#define BENCH_ITEM_ATTRIBUTES(ATTRIBUTE)                          \
-    ATTRIBUTE(NAME, name, std::optional<std::string>, "String", ) \
-    ATTRIBUTE(QUANTITY, quantity, std::int32_t, "int", 1)
-TAVIK_STATE_CLASS(Item, BENCH_ITEM_ATTRIBUTES)
-
-#define BENCH_INVENTORY_ATTRIBUTES(ATTRIBUTE)                                          \
-    ATTRIBUTE(ITEMS, items, ManagedArrayPtr, "ManagedArray", "bench.Item")             \
-    ATTRIBUTE(SELECTED_ITEM_ID, selectedItemId, ManagedObjectIdPtr, "ManagedObjectId", ) \
-    ATTRIBUTE(OLD_ITEMS, oldItems, ManagedArrayPtr, "ManagedArray", "bench.Item")
-TAVIK_STATE_CLASS(Inventory, BENCH_INVENTORY_ATTRIBUTES)
-
-#define BENCH_SCENE_OBJECT_ATTRIBUTES(ATTRIBUTE)                   \
-    ATTRIBUTE(NAME, name, std::optional<std::string>, "String", )  \
-    ATTRIBUTE(WIDTH, width, double, "Number", 0)                   \
-    ATTRIBUTE(MOUSE_ENABLED, mouseEnabled, bool, "Boolean", true)  \
-    ATTRIBUTE(HEIGHT, height, double, "Number", 0)                 \
-    ATTRIBUTE(VISIBLE, visible, bool, "Boolean", true)             \
-    ATTRIBUTE(ASSET, asset, std::optional<std::string>, "String", ) \
-    ATTRIBUTE(X, x, double, "Number", 0)                           \
-    ATTRIBUTE(Y, y, double, "Number", 0)                           \
-    ATTRIBUTE(ALPHA, alpha, double, "Number", 1)                   \
-    ATTRIBUTE(ROTATION, rotation, double, "Number", 0)             \
-    ATTRIBUTE(CURRENT_FRAME, currentFrame, std::int32_t, "int", 1)
-TAVIK_STATE_CLASS(SceneObject, BENCH_SCENE_OBJECT_ATTRIBUTES)
-
-#define BENCH_HOT_SPOT_ATTRIBUTES(ATTRIBUTE)                      \
-    ATTRIBUTE(NAME, name, std::optional<std::string>, "String", ) \
-    ATTRIBUTE(WIDTH, width, double, "Number", 0)                  \
-    ATTRIBUTE(MOUSE_ENABLED, mouseEnabled, bool, "Boolean", true) \
-    ATTRIBUTE(HEIGHT, height, double, "Number", 0)                \
-    ATTRIBUTE(VISIBLE, visible, bool, "Boolean", true)            \
-    ATTRIBUTE(Y, y, double, "Number", 0)                          \
-    ATTRIBUTE(X, x, double, "Number", 0)                          \
-    ATTRIBUTE(ROTATION, rotation, double, "Number", 0)
-TAVIK_STATE_CLASS(HotSpot, BENCH_HOT_SPOT_ATTRIBUTES)
-
-#define BENCH_SCENE_ATTRIBUTES(ATTRIBUTE)                                                      \
-    ATTRIBUTE(HOT_SPOTS, hotSpots, ManagedArrayPtr, "ManagedArray", "bench.HotSpot")           \
-    ATTRIBUTE(NAME, name, std::optional<std::string>, "String", )                              \
-    ATTRIBUTE(SCALE_X, scaleX, double, "Number", 1)                                            \
-    ATTRIBUTE(SCALE_Y, scaleY, double, "Number", 1)                                            \
-    ATTRIBUTE(HEIGHT, height, double, "Number", 0)                                             \
-    ATTRIBUTE(WIDTH, width, double, "Number", 0)                                               \
-    ATTRIBUTE(OBJECTS, objects, ManagedArrayPtr, "ManagedArray", "bench.SceneObject")          \
-    ATTRIBUTE(CHILDREN_ORDER, childrenOrder, ManagedArrayPtr, "ManagedArray", "Tavik.ManagedObjectId") \
-    ATTRIBUTE(ZOOM_OFFSET_Y, zoomOffsetY, double, "Number", 0)                                 \
-    ATTRIBUTE(ZOOM_OFFSET_X, zoomOffsetX, double, "Number", 0)
-TAVIK_STATE_CLASS(Scene, BENCH_SCENE_ATTRIBUTES)
-
-#define BENCH_NAVIGATOR_ATTRIBUTES(ATTRIBUTE)                                                  \
-    ATTRIBUTE(SCENE_STACK, sceneStack, ManagedArrayPtr, "ManagedArray", "Tavik.ManagedObjectId") \
-    ATTRIBUTE(SCENES, scenes, ManagedArrayPtr, "ManagedArray", "bench.Scene")                  \
-    ATTRIBUTE(SCENE_ANIMATIONS, sceneAnimations, ManagedArrayPtr, "ManagedArray", "Tavik.ManagedValue")
-TAVIK_STATE_CLASS(SceneNavigator, BENCH_NAVIGATOR_ATTRIBUTES)
-
-#define BENCH_GAME_ATTRIBUTES(ATTRIBUTE)                                                       \
-    ATTRIBUTE(INVENTORY, inventory, std::shared_ptr<Inventory>, "bench.Inventory", )           \
-    ATTRIBUTE(SHARED_DATA, sharedData, runtime::ListPtr, "Array", )                            \
-    ATTRIBUTE(SCENE_NAVIGATOR, sceneNavigator, std::shared_ptr<SceneNavigator>, "bench.SceneNavigator", )
-TAVIK_STATE_CLASS(Game, BENCH_GAME_ATTRIBUTES)
-
-void registerTypes() {
-    TypeRegistry::add<Item>("bench.Item");
-    TypeRegistry::add<Inventory>("bench.Inventory");
-    TypeRegistry::add<SceneObject>("bench.SceneObject");
-    TypeRegistry::add<HotSpot>("bench.HotSpot");
-    TypeRegistry::add<Scene>("bench.Scene");
-    TypeRegistry::add<SceneNavigator>("bench.SceneNavigator");
-}
+using namespace zorvi::model;
 
 std::shared_ptr<Game> lateGame(const ManagedObjectContextPtr& context) {
     auto game = context->createManagedObject<Game>();
@@ -151,7 +85,6 @@ struct Fixture {
     runtime::Value tree;
 
     Fixture() {
-        registerTypes();
         game = lateGame(context);
         bytes = ManagedObject::serializeObject<AMFSerializator>(*game);
         tree = runtime::amf3::Decoder::decode(bytes.bytes()->data(), bytes.bytes()->length());
