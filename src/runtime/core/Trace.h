@@ -1,7 +1,7 @@
 // The debug trace: soft warnings and diagnostics, written to stderr unless silenced.
 //
-// Setting the environment variable ZV_TRACE to "quiet" silences it (the tests do); a Capture
-// collects the lines written while it lives, so that tests can check them.
+// Setting the environment variable ZV_TRACE to "quiet" silences it (test binaries are quiet unless it is
+// "on"); a Capture collects the lines written while it lives, so that tests can check them.
 #pragma once
 
 #include <functional>

@@ -91,7 +91,8 @@ TEST(DisplayObjectContainerTest, JoiningAndLeavingTheStageReachesTheWholeSubtree
     auto branch = named("branch");
     auto leaf = branch->addChild(named("leaf"));
     std::vector<std::string> events;
-    for (const auto& object : {std::static_pointer_cast<Sprite>(branch), leaf}) {
+    // Listeners capture their objects plainly: a shared pointer to itself would keep an object alive forever.
+    for (Sprite* object : {branch.get(), leaf.get()}) {
         object->addEventListener(DisplayObject::ADDED_TO_STAGE, [&events, object](Event&) {
             events.push_back(object->name() + " on " + (object->stage() != nullptr ? "stage" : "nothing"));
         });

@@ -34,13 +34,14 @@ protected:
 
     std::string targetAt(double x, double y) { return stage->input().targetAt({x, y})->name(); }
 
-    // Records every pointer event of the given types that reaches object, with the target's name.
+    // Records every pointer event of the given types that reaches object, with the target's name. The
+    // listener holds the object plainly: a shared pointer to itself would keep it alive forever.
     void record(const DisplayObjectPtr& object, std::initializer_list<std::string> types) {
         for (const std::string& type : types) {
-            object->addEventListener(type, [this, object, type](Event& event) {
+            object->addEventListener(type, [this, listener = object.get(), type](Event& event) {
                 auto* target = dynamic_cast<DisplayObject*>(event.target());
-                std::string line = object->name() + " " + type;
-                if (target != object.get()) line += " from " + target->name();
+                std::string line = listener->name() + " " + type;
+                if (target != listener) line += " from " + target->name();
                 log.push_back(line);
             });
         }
