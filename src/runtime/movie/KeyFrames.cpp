@@ -5,16 +5,11 @@
 #include <cmath>
 
 #include "runtime/core/Errors.h"
+#include "runtime/movie/SvgValues.h"
 
 namespace runtime {
 
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
 
 // The whole text as one finite number.
 std::optional<double> wholeNumber(std::string_view text) {
@@ -29,14 +24,14 @@ std::optional<double> wholeNumber(std::string_view text) {
 
 KeyFrames KeyFrames::parse(std::string_view text) {
     KeyFrames keyFrames;
-    while (!trimmed(text).empty()) {
+    while (!SvgValues::trimmed(text).empty()) {
         const std::size_t end = std::min(text.find(';'), text.size());
-        const std::string_view entry = trimmed(text.substr(0, end));
+        const std::string_view entry = SvgValues::trimmed(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
         if (entry.empty()) continue;
         const std::size_t colon = entry.find(':');
         if (colon == std::string_view::npos) throw FormatError("a key frame is written \"F: property=value\"");
-        const std::string_view frameText = trimmed(entry.substr(0, colon));
+        const std::string_view frameText = SvgValues::trimmed(entry.substr(0, colon));
         Key key{0, {}};
         auto [frameEnd, frameError] = std::from_chars(frameText.data(), frameText.data() + frameText.size(), key.frame);
         if (frameError != std::errc() || frameEnd != frameText.data() + frameText.size() || key.frame < 1) {
@@ -48,7 +43,7 @@ KeyFrames KeyFrames::parse(std::string_view text) {
         }
         std::string_view assignments = entry.substr(colon + 1);
         for (;;) {
-            assignments = trimmed(assignments);
+            assignments = SvgValues::trimmed(assignments);
             if (assignments.empty()) break;
             std::size_t split = 0;
             while (split < assignments.size() && !std::isspace(static_cast<unsigned char>(assignments[split]))) ++split;

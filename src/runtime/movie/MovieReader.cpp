@@ -1,7 +1,6 @@
 #include "runtime/movie/MovieReader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -15,14 +14,8 @@ namespace runtime {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
-
 std::optional<int> wholeInteger(std::string_view text) {
-    text = trimmed(text);
+    text = SvgValues::trimmed(text);
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -317,7 +310,7 @@ void MovieReader::readStops(SymbolDefinition& symbol) {
         const std::string_view entry = text.substr(0, comma);
         const auto frame = wholeInteger(entry);
         if (!frame || *frame < 1 || *frame > symbol.totalFrames) {
-            fail(symbol.element, "data-stop", "bad stop frame \"" + std::string(trimmed(entry)) + "\"");
+            fail(symbol.element, "data-stop", "bad stop frame \"" + std::string(SvgValues::trimmed(entry)) + "\"");
         }
         symbol.stops.push_back(*frame);
         if (comma == text.size()) return;

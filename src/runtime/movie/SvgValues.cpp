@@ -10,12 +10,6 @@ namespace {
 
 bool isBlank(char character) { return character == ' ' || character == '\t' || character == '\n' || character == '\r'; }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // Reads one number from the front of text and drops it with the separator after it.
 std::optional<double> takeNumber(std::string_view& text) {
     while (!text.empty() && (isBlank(text.front()) || text.front() == ',')) text.remove_prefix(1);
@@ -49,8 +43,14 @@ std::optional<Matrix> transformStep(std::string_view name, const std::vector<dou
 
 }  // namespace
 
+std::string_view SvgValues::trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 std::optional<double> SvgValues::number(std::string_view text) {
-    text = trimmed(text);
+    text = SvgValues::trimmed(text);
     return takeNumber(text);
 }
 
@@ -61,10 +61,10 @@ std::vector<double> SvgValues::numbers(std::string_view text) {
 }
 
 std::optional<double> SvgValues::length(std::string_view text) {
-    text = trimmed(text);
+    text = SvgValues::trimmed(text);
     auto value = takeNumber(text);
     if (!value) return std::nullopt;
-    text = trimmed(text);
+    text = SvgValues::trimmed(text);
     if (!text.empty() && text != "px") return std::nullopt;
     return value;
 }
@@ -82,7 +82,7 @@ Matrix SvgValues::transform(std::string_view text) {
         const std::size_t open = text.find('(');
         const std::size_t close = text.find(')');
         if (open == std::string_view::npos || close == std::string_view::npos || close < open) return result;
-        auto step = transformStep(trimmed(text.substr(0, open)), numbers(text.substr(open + 1, close - open - 1)));
+        auto step = transformStep(SvgValues::trimmed(text.substr(0, open)), numbers(text.substr(open + 1, close - open - 1)));
         if (!step) return result;
         // Each step works inside the ones before it.
         result = step->concat(result);
@@ -93,9 +93,9 @@ Matrix SvgValues::transform(std::string_view text) {
 Matrix SvgValues::transformOf(const pugi::xml_node& element) { return transform(element.attribute("transform").value()); }
 
 std::string_view SvgValues::reference(std::string_view text) {
-    text = trimmed(text);
+    text = SvgValues::trimmed(text);
     if (text.starts_with("url(") && text.ends_with(")")) {
-        text = trimmed(text.substr(4, text.size() - 5));
+        text = SvgValues::trimmed(text.substr(4, text.size() - 5));
         if (text.size() >= 2 && (text.front() == '\'' || text.front() == '"') && text.back() == text.front()) {
             text = text.substr(1, text.size() - 2);
         }
@@ -131,11 +131,11 @@ std::optional<std::string_view> SvgValues::presentation(const pugi::xml_node& el
         const std::size_t colon = declaration.find(':');
         if (colon == std::string_view::npos) continue;
         // A later declaration of the same property wins.
-        if (trimmed(declaration.substr(0, colon)) == property) found = trimmed(declaration.substr(colon + 1));
+        if (SvgValues::trimmed(declaration.substr(0, colon)) == property) found = SvgValues::trimmed(declaration.substr(colon + 1));
     }
     if (found) return found;
     for (const pugi::xml_attribute& attribute : element.attributes()) {
-        if (property == attribute.name()) return trimmed(attribute.value());
+        if (property == attribute.name()) return SvgValues::trimmed(attribute.value());
     }
     return std::nullopt;
 }

@@ -17,6 +17,8 @@ namespace runtime {
 
 class SvgValues {
 public:
+    // The text without XML blanks (space, tab, line feed, carriage return) at either end.
+    static std::string_view trimmed(std::string_view text);
     // A number at the start of text, after blanks; none when there is none.
     static std::optional<double> number(std::string_view text);
     // Every number of a list separated by blanks or commas, up to the first that does not read.
