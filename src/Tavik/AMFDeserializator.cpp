@@ -10,12 +10,12 @@ void AMFDeserializator::deserializeData(const runtime::Value& data) {
     const runtime::ByteArray& bytes = *data.bytes();
     runtime::Value root = runtime::amf3::Decoder::decode(bytes.data(), bytes.length());
     setRoot(root);
-    _root = std::move(root);
+    root_ = std::move(root);
 }
 
 void AMFDeserializator::reset() {
     CommonDeserializator::reset();
-    setRoot(_root);
+    setRoot(root_);
 }
 
 }  // namespace Tavik

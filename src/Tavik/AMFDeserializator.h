@@ -14,7 +14,7 @@ public:
     void reset() override;
 
 private:
-    runtime::Value _root;
+    runtime::Value root_;
 };
 
 }  // namespace Tavik

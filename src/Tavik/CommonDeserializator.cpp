@@ -99,19 +99,19 @@ bool CommonDeserializator::exists(const std::string& name) const {
 }
 
 void CommonDeserializator::reset() {
-    if (!_ready) throw runtime::Error("You can't reset deserializatior if data hasn't been deserialized.");
-    _frames.clear();
+    if (!ready_) throw runtime::Error("You can't reset deserializatior if data hasn't been deserialized.");
+    frames_.clear();
 }
 
 void CommonDeserializator::setRoot(const runtime::Value& root) {
     if (!root.isRecord()) throw runtime::FormatError("The root of the tree to read is not a record.");
-    _frames.clear();
+    frames_.clear();
     pushFrame(root, SerializatorFrame::SERIALIZATOR_STATE_OBJECT);
-    _ready = true;
+    ready_ = true;
 }
 
 void CommonDeserializator::pushFrame(runtime::Value data, std::string context) {
-    _frames.push_back(SerializatorFrame{std::move(data), std::move(context)});
+    frames_.push_back(SerializatorFrame{std::move(data), std::move(context)});
 }
 
 runtime::Value CommonDeserializator::take(const std::string& name) const {
@@ -129,13 +129,13 @@ runtime::Value CommonDeserializator::take(const std::string& name) const {
 }
 
 const SerializatorFrame& CommonDeserializator::top() const {
-    if (_frames.empty()) throw runtime::StateError("The deserializator holds no frame to read from.");
-    return _frames.back();
+    if (frames_.empty()) throw runtime::StateError("The deserializator holds no frame to read from.");
+    return frames_.back();
 }
 
 void CommonDeserializator::popFrame() {
-    if (_frames.empty()) throw runtime::StateError("The deserializator holds no frame to pop.");
-    _frames.pop_back();
+    if (frames_.empty()) throw runtime::StateError("The deserializator holds no frame to pop.");
+    frames_.pop_back();
 }
 
 }  // namespace Tavik

@@ -13,7 +13,7 @@ public:
     // Not ready, no data, an empty stack.
     CommonDeserializator() = default;
 
-    bool ready() const override { return _ready; }
+    bool ready() const override { return ready_; }
     // An Error: a subclass takes the data.
     void deserializeData(const runtime::Value& data) override;
 
@@ -50,8 +50,8 @@ private:
     const SerializatorFrame& top() const;
     void popFrame();
 
-    std::vector<SerializatorFrame> _frames;
-    bool _ready = false;
+    std::vector<SerializatorFrame> frames_;
+    bool ready_ = false;
 };
 
 }  // namespace Tavik

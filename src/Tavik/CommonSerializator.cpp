@@ -44,11 +44,11 @@ void CommonSerializator::popMap() { runtime::Trace::write("popMap not implemente
 runtime::Value CommonSerializator::serializeData() { throw runtime::Error("you should override serializeData method."); }
 
 void CommonSerializator::pushFrame(runtime::Value data, std::string context) {
-    _frames.push_back(SerializatorFrame{std::move(data), std::move(context)});
+    frames_.push_back(SerializatorFrame{std::move(data), std::move(context)});
 }
 
 void CommonSerializator::put(const std::string& name, runtime::Value value) {
-    const SerializatorFrame& top = _frames.back();
+    const SerializatorFrame& top = frames_.back();
     if (top.context == SerializatorFrame::SERIALIZATOR_STATE_OBJECT) {
         top.data.record()->set(name, std::move(value));
         return;
@@ -69,8 +69,8 @@ void CommonSerializator::put(const std::string& name, runtime::Value value) {
 }
 
 void CommonSerializator::popFrame() {
-    if (_frames.size() == 1) throw runtime::StateError("Nothing to pop: the stack holds only the root record.");
-    _frames.pop_back();
+    if (frames_.size() == 1) throw runtime::StateError("Nothing to pop: the stack holds only the root record.");
+    frames_.pop_back();
 }
 
 }  // namespace Tavik

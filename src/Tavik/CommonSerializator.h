@@ -34,14 +34,14 @@ public:
 
 protected:
     // The data of the top frame: the root record once every push has been popped.
-    const runtime::Value& topData() const { return _frames.back().data; }
+    const runtime::Value& topData() const { return frames_.back().data; }
     void pushFrame(runtime::Value data, std::string context);
 
 private:
     void put(const std::string& name, runtime::Value value);
     void popFrame();
 
-    std::vector<SerializatorFrame> _frames;
+    std::vector<SerializatorFrame> frames_;
 };
 
 }  // namespace Tavik

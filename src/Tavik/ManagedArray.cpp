@@ -60,7 +60,7 @@ void ManagedArray::removeAllObjectsUnsafe() { removeAll(false); }
 std::int32_t ManagedArray::indexOf(const ManagedObjectPtr& searchElement, std::int32_t fromIndex) const {
     std::int64_t start = fromIndex < 0 ? std::max<std::int64_t>(0, std::int64_t{fromIndex} + length()) : fromIndex;
     for (std::int64_t i = start; i < length(); ++i) {
-        if (_data[static_cast<std::size_t>(i)] == searchElement) return static_cast<std::int32_t>(i);
+        if (data_[static_cast<std::size_t>(i)] == searchElement) return static_cast<std::int32_t>(i);
     }
     return -1;
 }
@@ -68,45 +68,45 @@ std::int32_t ManagedArray::indexOf(const ManagedObjectPtr& searchElement, std::i
 std::int32_t ManagedArray::lastIndexOf(const ManagedObjectPtr& searchElement, std::int32_t fromIndex) const {
     std::int64_t start = fromIndex < 0 ? std::int64_t{fromIndex} + length() : std::min(fromIndex, length() - 1);
     for (std::int64_t i = start; i >= 0; --i) {
-        if (_data[static_cast<std::size_t>(i)] == searchElement) return static_cast<std::int32_t>(i);
+        if (data_[static_cast<std::size_t>(i)] == searchElement) return static_cast<std::int32_t>(i);
     }
     return -1;
 }
 
 const ManagedObjectPtr& ManagedArray::objectAt(std::int32_t index) const {
     requireIndex(index);
-    return _data[static_cast<std::size_t>(index)];
+    return data_[static_cast<std::size_t>(index)];
 }
 
 void ManagedArray::each(const Closure& closure) const {
     if (!closure) throw runtime::ArgumentError("Closure must not be null.");
-    for (std::size_t i = 0; i < _data.size(); ++i) {
-        ManagedObjectPtr element = _data[i];  // the closure may change the list
+    for (std::size_t i = 0; i < data_.size(); ++i) {
+        ManagedObjectPtr element = data_[i];  // the closure may change the list
         closure(element);
     }
 }
 
 std::shared_ptr<ManagedArray> ManagedArray::clone() const {
     auto copy = std::make_shared<ManagedArray>();
-    copy->_childType = _childType;
-    copy->_data = _data;
+    copy->childType_ = childType_;
+    copy->data_ = data_;
     return copy;
 }
 
 std::string ManagedArray::toString() const {
     std::string joined;
-    for (std::size_t i = 0; i < _data.size(); ++i) {
+    for (std::size_t i = 0; i < data_.size(); ++i) {
         if (i > 0) joined += ',';
-        joined += runtime::Value(_data[i]).toText();
+        joined += runtime::Value(data_[i]).toText();
     }
     return joined;
 }
 
 void ManagedArray::serialize(ISerializator& serializator) {
     serializator.writeInt("length", length());
-    for (std::size_t i = 0; i < _data.size(); ++i) {
-        const bool identifier = std::dynamic_pointer_cast<ManagedObjectId>(_data[i]) != nullptr;
-        ManagedObject::writeUnindentified(std::to_string(i), runtime::Value(_data[i]),
+    for (std::size_t i = 0; i < data_.size(); ++i) {
+        const bool identifier = std::dynamic_pointer_cast<ManagedObjectId>(data_[i]) != nullptr;
+        ManagedObject::writeUnindentified(std::to_string(i), runtime::Value(data_[i]),
                                           identifier ? "ManagedObjectId" : "ManagedObject", serializator);
     }
 }
@@ -116,7 +116,7 @@ void ManagedArray::deserialize(IDeserializator& deserializator) {
     const std::uint32_t storedLength = deserializator.getCurrentLength();
     for (std::uint32_t i = 0; i < storedLength; ++i) {
         const std::string position = std::to_string(i);
-        ManagedObjectPtr element = TypeRegistry::create(_childType);
+        ManagedObjectPtr element = TypeRegistry::create(childType_);
         if (std::dynamic_pointer_cast<ManagedObjectId>(element)) {
             element = std::make_shared<ManagedObjectId>(deserializator.readString(position).value_or("none"));
         } else {
@@ -129,23 +129,23 @@ void ManagedArray::deserialize(IDeserializator& deserializator) {
 }
 
 void ManagedArray::append(ManagedObjectPtr object, bool announce) {
-    _data.push_back(std::move(object));
-    if (announce) dispatchArrayEvent(ManagedArrayEvent::ADD, _data.size() - 1, _data.back());
+    data_.push_back(std::move(object));
+    if (announce) dispatchArrayEvent(ManagedArrayEvent::ADD, data_.size() - 1, data_.back());
 }
 
 ManagedObjectPtr ManagedArray::removeEnd(bool last, bool announce) {
-    if (_data.empty()) return nullptr;
-    ManagedObjectPtr object = last ? _data.back() : _data.front();
+    if (data_.empty()) return nullptr;
+    ManagedObjectPtr object = last ? data_.back() : data_.front();
     removeFirst(object, announce);
     return object;
 }
 
 bool ManagedArray::removeFirst(const ManagedObjectPtr& object, bool announce) {
-    auto found = std::find(_data.begin(), _data.end(), object);
-    if (found == _data.end()) return false;
-    const auto index = static_cast<std::size_t>(found - _data.begin());
+    auto found = std::find(data_.begin(), data_.end(), object);
+    if (found == data_.end()) return false;
+    const auto index = static_cast<std::size_t>(found - data_.begin());
     ManagedObjectPtr removed = std::move(*found);
-    _data.erase(found);
+    data_.erase(found);
     if (announce) dispatchArrayEvent(ManagedArrayEvent::REMOVE, index, std::move(removed));
     return true;
 }
@@ -162,7 +162,7 @@ ManagedArray::Elements ManagedArray::removeRange(std::int32_t startIndex, std::i
     for (std::int32_t i = 0; i < deleteCount; ++i) {
         // A listener may have shortened the list; what is gone cannot be taken.
         if (startIndex >= length()) break;
-        ManagedObjectPtr object = _data[static_cast<std::size_t>(startIndex)];
+        ManagedObjectPtr object = data_[static_cast<std::size_t>(startIndex)];
         removeFirst(object, announce);
         removed.push_back(std::move(object));
     }
@@ -180,14 +180,14 @@ void ManagedArray::replaceFirst(const ManagedObjectPtr& oldObject, ManagedObject
 
 bool ManagedArray::replaceAt(std::int32_t index, ManagedObjectPtr newObject, bool announce) {
     requireIndex(index);
-    auto& slot = _data[static_cast<std::size_t>(index)];
+    auto& slot = data_[static_cast<std::size_t>(index)];
     ManagedObjectPtr oldObject = std::exchange(slot, std::move(newObject));
     if (announce) dispatchArrayEvent(ManagedArrayEvent::REPLACE, static_cast<std::size_t>(index), slot, std::move(oldObject));
     return true;
 }
 
 void ManagedArray::removeAll(bool announce) {
-    while (!_data.empty()) removeEnd(true, announce);
+    while (!data_.empty()) removeEnd(true, announce);
 }
 
 void ManagedArray::requireIndex(std::int32_t index) const {

@@ -59,17 +59,17 @@ public:
     bool contains(const ManagedObjectPtr& element) const { return indexOf(element) != -1; }
     // A RangeError for an index outside the list.
     const ManagedObjectPtr& objectAt(std::int32_t index) const;
-    ManagedObjectPtr first() const { return _data.empty() ? nullptr : _data.front(); }
-    ManagedObjectPtr last() const { return _data.empty() ? nullptr : _data.back(); }
-    std::int32_t length() const { return static_cast<std::int32_t>(_data.size()); }
+    ManagedObjectPtr first() const { return data_.empty() ? nullptr : data_.front(); }
+    ManagedObjectPtr last() const { return data_.empty() ? nullptr : data_.back(); }
+    std::int32_t length() const { return static_cast<std::int32_t>(data_.size()); }
 
-    const std::string& childType() const { return _childType; }
-    void childType(std::string childType) { _childType = std::move(childType); }
+    const std::string& childType() const { return childType_; }
+    void childType(std::string childType) { childType_ = std::move(childType); }
 
     // Calls closure with each element, reading the length anew at every step: an element appended is
     // visited, and removing the current one skips the one that moves into its place.
     void each(const Closure& closure) const;
-    Elements arrayCopy() const { return _data; }
+    Elements arrayCopy() const { return data_; }
     // The same element type and elements, without the listeners.
     std::shared_ptr<ManagedArray> clone() const;
     std::string toString() const override;
@@ -93,8 +93,8 @@ private:
     void dispatchArrayEvent(const std::string& type, std::size_t index, ManagedObjectPtr object,
                             ManagedObjectPtr oldObject = nullptr);
 
-    Elements _data;
-    std::string _childType = "Tavik.ManagedObject";
+    Elements data_;
+    std::string childType_ = "Tavik.ManagedObject";
 };
 
 using ManagedArrayPtr = std::shared_ptr<ManagedArray>;

@@ -20,7 +20,7 @@ void insertSorted(std::vector<std::int32_t>& values, std::int32_t value) {
 }  // namespace
 
 void ManagedMap::setObjectAt(std::int32_t x, std::int32_t y, ManagedObjectPtr object) {
-    ManagedObjectPtr& cell = _data[keyOf(x, y)];
+    ManagedObjectPtr& cell = data_[keyOf(x, y)];
     ManagedObjectPtr previous = std::exchange(cell, object);
 
     ManagedMapEvent event(ManagedMapEvent::CHANGE);
@@ -32,12 +32,12 @@ void ManagedMap::setObjectAt(std::int32_t x, std::int32_t y, ManagedObjectPtr ob
     dispatchEvent(event);
 
     if (previous) {
-        eraseFirst(_xValues, x);
-        eraseFirst(_yValues, y);
+        eraseFirst(xValues_, x);
+        eraseFirst(yValues_, y);
     }
     if (object) {
-        insertSorted(_xValues, x);
-        insertSorted(_yValues, y);
+        insertSorted(xValues_, x);
+        insertSorted(yValues_, y);
     }
 }
 
@@ -46,8 +46,8 @@ void ManagedMap::setObjectAtPoint(const runtime::Point& point, ManagedObjectPtr 
 }
 
 ManagedObjectPtr ManagedMap::getObjectAt(std::int32_t x, std::int32_t y) const {
-    auto found = _data.find(keyOf(x, y));
-    return found == _data.end() ? nullptr : found->second;
+    auto found = data_.find(keyOf(x, y));
+    return found == data_.end() ? nullptr : found->second;
 }
 
 ManagedObjectPtr ManagedMap::getObjectAtPoint(const runtime::Point& position) const {

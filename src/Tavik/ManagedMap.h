@@ -29,16 +29,16 @@ public:
     ManagedObjectPtr getObjectAtPoint(const runtime::Point& position) const;
 
     // 0 when the grid is empty.
-    std::int32_t minimumX() const { return _xValues.empty() ? 0 : _xValues.front(); }
-    std::int32_t maximumX() const { return _xValues.empty() ? 0 : _xValues.back(); }
-    std::int32_t minimumY() const { return _yValues.empty() ? 0 : _yValues.front(); }
-    std::int32_t maximumY() const { return _yValues.empty() ? 0 : _yValues.back(); }
+    std::int32_t minimumX() const { return xValues_.empty() ? 0 : xValues_.front(); }
+    std::int32_t maximumX() const { return xValues_.empty() ? 0 : xValues_.back(); }
+    std::int32_t minimumY() const { return yValues_.empty() ? 0 : yValues_.front(); }
+    std::int32_t maximumY() const { return yValues_.empty() ? 0 : yValues_.back(); }
     std::int32_t width() const { return maximumX() - minimumX(); }
     // Spelled so by the framework's interface.
     std::int32_t heigth() const { return maximumY() - minimumY(); }
 
     // Kept for the interface; nothing reads it.
-    void childType(std::string childType) { _childType = std::move(childType); }
+    void childType(std::string childType) { childType_ = std::move(childType); }
 
     std::string className() const override { return "ManagedMap"; }
 
@@ -46,10 +46,10 @@ private:
     static std::string keyOf(std::int32_t x, std::int32_t y);
     static std::int32_t cut(double coordinate);
 
-    std::unordered_map<std::string, ManagedObjectPtr> _data;
-    std::string _childType = "Tavik.ManagedObject";
-    std::vector<std::int32_t> _xValues;
-    std::vector<std::int32_t> _yValues;
+    std::unordered_map<std::string, ManagedObjectPtr> data_;
+    std::string childType_ = "Tavik.ManagedObject";
+    std::vector<std::int32_t> xValues_;
+    std::vector<std::int32_t> yValues_;
 };
 
 using ManagedMapPtr = std::shared_ptr<ManagedMap>;

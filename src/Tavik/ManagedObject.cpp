@@ -57,33 +57,33 @@ void ManagedObject::setAttribute(std::string_view name, const runtime::Value& va
 }
 
 bool ManagedObject::equalsById(const std::shared_ptr<ManagedObject>& other) const {
-    if (!_contextId || !other || !other->_contextId) return false;
-    return _contextId->equals(*other->_contextId);
+    if (!contextId_ || !other || !other->contextId_) return false;
+    return contextId_->equals(*other->contextId_);
 }
 
 void ManagedObject::removeSelfFromContext() {
-    if (auto context = contextReference()) context->removeFromContext(_contextId);
+    if (auto context = contextReference()) context->removeFromContext(contextId_);
 }
 
 void ManagedObject::serialize(ISerializator& serializator) {
-    for (std::size_t i = 0; i < _registeredAttributes.size(); ++i) {
-        writeUnindentified(_registeredAttributes[i], getAttribute(_registeredAttributes[i]),
-                           _registeredAttributeTypes[i], serializator);
+    for (std::size_t i = 0; i < registeredAttributes_.size(); ++i) {
+        writeUnindentified(registeredAttributes_[i], getAttribute(registeredAttributes_[i]),
+                           registeredAttributeTypes_[i], serializator);
     }
-    if (_contextId) serializator.writeString("id", _contextId->objectId());
+    if (contextId_) serializator.writeString("id", contextId_->objectId());
 }
 
 void ManagedObject::deserialize(IDeserializator& deserializator) {
     requireReady(deserializator);
-    for (std::size_t i = 0; i < _registeredAttributes.size(); ++i) readAttributeAt(i, deserializator);
+    for (std::size_t i = 0; i < registeredAttributes_.size(); ++i) readAttributeAt(i, deserializator);
     std::optional<std::string> id = deserializator.readString("id");
-    if (id && !id->empty()) _contextId = std::make_shared<ManagedObjectId>(*id);
+    if (id && !id->empty()) contextId_ = std::make_shared<ManagedObjectId>(*id);
 }
 
 void ManagedObject::deserializeVariable(IDeserializator& deserializator, const std::string& variableName) {
     requireReady(deserializator);
-    for (std::size_t i = 0; i < _registeredAttributes.size(); ++i) {
-        if (_registeredAttributes[i] == variableName) readAttributeAt(i, deserializator);
+    for (std::size_t i = 0; i < registeredAttributes_.size(); ++i) {
+        if (registeredAttributes_[i] == variableName) readAttributeAt(i, deserializator);
     }
 }
 
@@ -165,8 +165,8 @@ bool ManagedObject::readUnindentified(const std::string& name, ManagedObject& ob
 
 void ManagedObject::registerAttributes(const std::vector<std::string>& attributes,
                                        const std::vector<std::string>& attributeTypes) {
-    _registeredAttributes.insert(_registeredAttributes.end(), attributes.begin(), attributes.end());
-    _registeredAttributeTypes.insert(_registeredAttributeTypes.end(), attributeTypes.begin(), attributeTypes.end());
+    registeredAttributes_.insert(registeredAttributes_.end(), attributes.begin(), attributes.end());
+    registeredAttributeTypes_.insert(registeredAttributeTypes_.end(), attributeTypes.begin(), attributeTypes.end());
 }
 
 void ManagedObject::dispatchChangeEvent(const std::string& type, runtime::Value oldValue, runtime::Value newValue) {
@@ -190,8 +190,8 @@ void ManagedObject::requireReady(const IDeserializator& deserializator) const {
 }
 
 void ManagedObject::readAttributeAt(std::size_t position, IDeserializator& deserializator) {
-    const std::string& name = _registeredAttributes[position];
-    if (deserializator.exists(name)) readUnindentified(name, *this, _registeredAttributeTypes[position], deserializator);
+    const std::string& name = registeredAttributes_[position];
+    if (deserializator.exists(name)) readUnindentified(name, *this, registeredAttributeTypes_[position], deserializator);
 }
 
 }  // namespace Tavik

@@ -25,8 +25,8 @@ class ManagedObject : public runtime::EventDispatcher, public ISerializableObjec
 public:
     ManagedObject() = default;
 
-    const std::vector<std::string>& registeredAttributes() const { return _registeredAttributes; }
-    const std::vector<std::string>& registeredAttributeTypes() const { return _registeredAttributeTypes; }
+    const std::vector<std::string>& registeredAttributes() const { return registeredAttributes_; }
+    const std::vector<std::string>& registeredAttributeTypes() const { return registeredAttributeTypes_; }
 
     // The attribute's value as its getter gives it; a ReferenceError for a name that is no attribute.
     runtime::Value getAttribute(std::string_view name) const;
@@ -34,12 +34,12 @@ public:
     void setAttribute(std::string_view name, const runtime::Value& value);
 
     // Plain fields, no events. The context reference does not own the context.
-    const std::shared_ptr<ManagedObjectId>& contextId() const { return _contextId; }
-    void contextId(std::shared_ptr<ManagedObjectId> id) { _contextId = std::move(id); }
-    std::shared_ptr<ManagedObjectContext> contextReference() const { return _contextReference.lock(); }
-    void contextReference(const std::shared_ptr<ManagedObjectContext>& context) { _contextReference = context; }
-    bool requiresInitialization() const { return _requiresInitialization; }
-    void requiresInitialization(bool flag) { _requiresInitialization = flag; }
+    const std::shared_ptr<ManagedObjectId>& contextId() const { return contextId_; }
+    void contextId(std::shared_ptr<ManagedObjectId> id) { contextId_ = std::move(id); }
+    std::shared_ptr<ManagedObjectContext> contextReference() const { return contextReference_.lock(); }
+    void contextReference(const std::shared_ptr<ManagedObjectContext>& context) { contextReference_ = context; }
+    bool requiresInitialization() const { return requiresInitialization_; }
+    void requiresInitialization(bool flag) { requiresInitialization_ = flag; }
 
     // False unless both objects carry identifiers; then whether their texts are equal.
     bool equalsById(const std::shared_ptr<ManagedObject>& other) const;
@@ -92,11 +92,11 @@ private:
     void requireReady(const IDeserializator& deserializator) const;
     void readAttributeAt(std::size_t position, IDeserializator& deserializator);
 
-    std::vector<std::string> _registeredAttributes;
-    std::vector<std::string> _registeredAttributeTypes;
-    std::shared_ptr<ManagedObjectId> _contextId;
-    std::weak_ptr<ManagedObjectContext> _contextReference;
-    bool _requiresInitialization = false;
+    std::vector<std::string> registeredAttributes_;
+    std::vector<std::string> registeredAttributeTypes_;
+    std::shared_ptr<ManagedObjectId> contextId_;
+    std::weak_ptr<ManagedObjectContext> contextReference_;
+    bool requiresInitialization_ = false;
 };
 
 using ManagedObjectPtr = std::shared_ptr<ManagedObject>;

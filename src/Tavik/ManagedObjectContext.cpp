@@ -11,18 +11,18 @@ namespace Tavik {
 
 void ManagedObjectContext::addToContext(const ManagedObjectPtr& managedObject) {
     auto context = self();
-    auto id = std::make_shared<ManagedObjectId>("id" + std::to_string(_idCounter));
-    _managedObjects[id->objectId()] = managedObject;
+    auto id = std::make_shared<ManagedObjectId>("id" + std::to_string(idCounter_));
+    managedObjects_[id->objectId()] = managedObject;
     managedObject->contextId(id);
     managedObject->contextReference(context);
-    ++_idCounter;
-    if (managedObject->requiresInitialization()) _requireInitialization.push_back(managedObject);
+    ++idCounter_;
+    if (managedObject->requiresInitialization()) requireInitialization_.push_back(managedObject);
 }
 
 void ManagedObjectContext::removeFromContext(const ManagedObjectIdPtr& id) {
     const std::string text = id ? id->objectId() : "null";
-    auto found = _managedObjects.find(text);
-    if (found == _managedObjects.end() || !found->second) {
+    auto found = managedObjects_.find(text);
+    if (found == managedObjects_.end() || !found->second) {
         throw runtime::Error("ManagedObject with " + text + " does not exist!");
     }
     found->second = nullptr;
@@ -30,13 +30,13 @@ void ManagedObjectContext::removeFromContext(const ManagedObjectIdPtr& id) {
 
 ManagedObjectPtr ManagedObjectContext::getManagedObjectById(const ManagedObjectIdPtr& id) const {
     if (!id || !id->isConcrete()) return nullptr;
-    auto found = _managedObjects.find(id->objectId());
-    return found == _managedObjects.end() ? nullptr : found->second;
+    auto found = managedObjects_.find(id->objectId());
+    return found == managedObjects_.end() ? nullptr : found->second;
 }
 
 void ManagedObjectContext::resetContext() {
-    _managedObjects.clear();
-    _idCounter = 0;
+    managedObjects_.clear();
+    idCounter_ = 0;
 }
 
 ManagedObjectPtr ManagedObjectContext::deserialize(const runtime::Value& data, IDeserializator& deserializator,
@@ -54,7 +54,7 @@ ManagedObjectPtr ManagedObjectContext::deserialize(const runtime::Value& data, I
 
 void ManagedObjectContext::deserializeIds(const ManagedObjectPtr& object) {
     if (const auto& id = object->contextId()) {
-        _idCounter = static_cast<std::uint32_t>(std::max<std::int64_t>(_idCounter, std::int64_t{id->extractIndex()} + 1));
+        idCounter_ = static_cast<std::uint32_t>(std::max<std::int64_t>(idCounter_, std::int64_t{id->extractIndex()} + 1));
         object->contextReference(self());
         addToContextWithId(object);
     }
@@ -73,8 +73,8 @@ void ManagedObjectContext::deserializeIds(const ManagedObjectPtr& object) {
 }
 
 void ManagedObjectContext::addToContextWithId(const ManagedObjectPtr& managedObject) {
-    _managedObjects[managedObject->contextId()->objectId()] = managedObject;
-    if (managedObject->requiresInitialization()) _requireInitialization.push_back(managedObject);
+    managedObjects_[managedObject->contextId()->objectId()] = managedObject;
+    if (managedObject->requiresInitialization()) requireInitialization_.push_back(managedObject);
 }
 
 std::shared_ptr<ManagedObjectContext> ManagedObjectContext::self() {

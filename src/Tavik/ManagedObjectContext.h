@@ -46,8 +46,8 @@ public:
     // An empty table and the counter back at 0; the initialisation list stays.
     void resetContext();
 
-    std::vector<ManagedObjectPtr> requireInitialization() const { return _requireInitialization; }
-    void dropRequireInitialization() { _requireInitialization.clear(); }
+    std::vector<ManagedObjectPtr> requireInitialization() const { return requireInitialization_; }
+    void dropRequireInitialization() { requireInitialization_.clear(); }
 
     // Resets the context, reads target from the data (or from the deserializator's own data when it is
     // ready, going back to its root), then registers every object of the tree that carries an identifier,
@@ -67,9 +67,9 @@ private:
     void addToContextWithId(const ManagedObjectPtr& managedObject);
     std::shared_ptr<ManagedObjectContext> self();
 
-    std::unordered_map<std::string, ManagedObjectPtr> _managedObjects;
-    std::uint32_t _idCounter = 0;
-    std::vector<ManagedObjectPtr> _requireInitialization;
+    std::unordered_map<std::string, ManagedObjectPtr> managedObjects_;
+    std::uint32_t idCounter_ = 0;
+    std::vector<ManagedObjectPtr> requireInitialization_;
 };
 
 using ManagedObjectContextPtr = std::shared_ptr<ManagedObjectContext>;

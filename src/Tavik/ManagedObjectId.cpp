@@ -5,13 +5,13 @@
 namespace Tavik {
 
 std::int32_t ManagedObjectId::extractIndex() const {
-    if (_objectId.rfind("id", 0) != 0) {
-        runtime::Trace::write("Id is possibly malformed: " + _objectId);
+    if (objectId_.rfind("id", 0) != 0) {
+        runtime::Trace::write("Id is possibly malformed: " + objectId_);
         return -1;
     }
-    return runtime::Value(runtime::Value::textToNumber(std::string_view(_objectId).substr(2))).toInt32();
+    return runtime::Value(runtime::Value::textToNumber(std::string_view(objectId_).substr(2))).toInt32();
 }
 
-bool ManagedObjectId::isConcrete() const { return _objectId != "none" && !_objectId.empty(); }
+bool ManagedObjectId::isConcrete() const { return objectId_ != "none" && !objectId_.empty(); }
 
 }  // namespace Tavik

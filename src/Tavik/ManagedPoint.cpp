@@ -10,40 +10,40 @@ namespace Tavik {
 ManagedPoint::ManagedPoint() { registerAttributes(ATTRIBUTES, ATTRIBUTES_TYPES); }
 
 void ManagedPoint::x(double value) {
-    const double oldValue = std::exchange(_x, value);
-    dispatchChangeEvent(ATTRIBUTE_X, oldValue, _x);
+    const double oldValue = std::exchange(x_, value);
+    dispatchChangeEvent(ATTRIBUTE_X, oldValue, x_);
 }
 
 void ManagedPoint::y(double value) {
-    const double oldValue = std::exchange(_y, value);
-    dispatchChangeEvent(ATTRIBUTE_Y, oldValue, _y);
+    const double oldValue = std::exchange(y_, value);
+    dispatchChangeEvent(ATTRIBUTE_Y, oldValue, y_);
 }
 
 double ManagedPoint::distance(const ManagedPoint& firstPoint, const ManagedPoint& secondPoint) {
-    return std::hypot(firstPoint._x - secondPoint._x, firstPoint._y - secondPoint._y);
+    return std::hypot(firstPoint.x_ - secondPoint.x_, firstPoint.y_ - secondPoint.y_);
 }
 
 void ManagedPoint::normalize(double thickness) {
-    const double length = std::hypot(_x, _y);
+    const double length = std::hypot(x_, y_);
     const double scale = length == 0 ? 0 : thickness / length;
-    const double newY = _y * scale;
-    x(_x * scale);
+    const double newY = y_ * scale;
+    x(x_ * scale);
     y(newY);
 }
 
 void ManagedPoint::serialize(ISerializator& serializator) {
-    serializator.writeNumber("0", _x);
-    serializator.writeNumber("1", _y);
+    serializator.writeNumber("0", x_);
+    serializator.writeNumber("1", y_);
 }
 
 void ManagedPoint::deserialize(IDeserializator& deserializator) {
-    _x = deserializator.readNumber("0");
-    _y = deserializator.readNumber("1");
+    x_ = deserializator.readNumber("0");
+    y_ = deserializator.readNumber("1");
 }
 
 bool ManagedPoint::readAttribute(std::string_view name, runtime::Value& value) const {
-    if (name == ATTRIBUTE_X) value = _x;
-    else if (name == ATTRIBUTE_Y) value = _y;
+    if (name == ATTRIBUTE_X) value = x_;
+    else if (name == ATTRIBUTE_Y) value = y_;
     else return ManagedObject::readAttribute(name, value);
     return true;
 }

@@ -22,18 +22,18 @@ public:
 
     ManagedPoint();
 
-    double x() const { return _x; }
-    double y() const { return _y; }
+    double x() const { return x_; }
+    double y() const { return y_; }
     // Store and send "x" or "y".
     void x(double value);
     void y(double value);
-    void XDirectUnsafe(double value) { _x = value; }
-    void YDirectUnsafe(double value) { _y = value; }
+    void XDirectUnsafe(double value) { x_ = value; }
+    void YDirectUnsafe(double value) { y_ = value; }
 
     static double distance(const ManagedPoint& firstPoint, const ManagedPoint& secondPoint);
     runtime::Point point() const { return toPoint(); }
-    runtime::Point toPoint() const { return runtime::Point{_x, _y}; }
-    bool equals(const ManagedPoint& point) const { return _x == point._x && _y == point._y; }
+    runtime::Point toPoint() const { return runtime::Point{x_, y_}; }
+    bool equals(const ManagedPoint& point) const { return x_ == point.x_ && y_ == point.y_; }
     // Scales the vector from the origin to length thickness, then assigns x and y through their setters.
     // The origin has no direction and stays where it is (both setters still run).
     void normalize(double thickness = 1);
@@ -49,8 +49,8 @@ protected:
     bool writeAttribute(std::string_view name, const runtime::Value& value) override;
 
 private:
-    double _y = 0;
-    double _x = 0;
+    double y_ = 0;
+    double x_ = 0;
 };
 
 using ManagedPointPtr = std::shared_ptr<ManagedPoint>;

@@ -2,18 +2,18 @@
 
 namespace Tavik {
 
-ManagedValue::ManagedValue(runtime::Value value) : _value(std::move(value)) {
+ManagedValue::ManagedValue(runtime::Value value) : value_(std::move(value)) {
     registerAttributes(ATTRIBUTES, ATTRIBUTE_TYPES);
 }
 
 void ManagedValue::value(runtime::Value value) {
-    runtime::Value oldValue = std::exchange(_value, std::move(value));
-    dispatchChangeEvent(ATTRIBUTE_VALUE, std::move(oldValue), _value);
+    runtime::Value oldValue = std::exchange(value_, std::move(value));
+    dispatchChangeEvent(ATTRIBUTE_VALUE, std::move(oldValue), value_);
 }
 
 bool ManagedValue::readAttribute(std::string_view name, runtime::Value& value) const {
     if (name != ATTRIBUTE_VALUE) return ManagedObject::readAttribute(name, value);
-    value = _value;
+    value = value_;
     return true;
 }
 

@@ -21,19 +21,19 @@ public:
     // Stores the value without an event.
     explicit ManagedValue(runtime::Value value = {});
 
-    const runtime::Value& value() const { return _value; }
+    const runtime::Value& value() const { return value_; }
     // Stores and sends "value", also when the value is unchanged.
     void value(runtime::Value value);
 
     // False for none, false, 0, NaN and the empty text; true otherwise (the text "false" too).
-    bool booleanValue() const { return _value.toBoolean(); }
+    bool booleanValue() const { return value_.toBoolean(); }
     // Numbers cut towards zero and wrapped, true 1, texts read as numbers (0 when none is there).
-    std::int32_t intValue() const { return _value.toInt32(); }
-    std::uint32_t uintValue() const { return _value.toUInt32(); }
+    std::int32_t intValue() const { return value_.toInt32(); }
+    std::uint32_t uintValue() const { return value_.toUInt32(); }
     // A text that is no number, and anything that is not a scalar, gives NaN.
-    double numberValue() const { return _value.toNumber(); }
+    double numberValue() const { return value_.toNumber(); }
     // "null" for none, "true"/"false", numbers in shortest decimal form, texts as they are.
-    std::string stringValue() const { return _value.toText(); }
+    std::string stringValue() const { return value_.toText(); }
 
     std::string className() const override { return "ManagedValue"; }
 
@@ -42,7 +42,7 @@ protected:
     bool writeAttribute(std::string_view name, const runtime::Value& value) override;
 
 private:
-    runtime::Value _value;
+    runtime::Value value_;
 };
 
 using ManagedValuePtr = std::shared_ptr<ManagedValue>;

@@ -24,7 +24,7 @@
 //
 // The generated class has, per attribute:
 //   - the constant ATTRIBUTE_<CONSTANT> holding the name;
-//   - the private field _name;
+//   - the private field name_;
 //   - the getter name(), returning scalars by value and the rest by const reference;
 //   - the evented setter name(value): stores the value, then sends a ManagedObjectEvent typed by the name
 //     with the old and the new value, on every call, also when the value is unchanged;
@@ -77,21 +77,21 @@ constexpr bool isAttributeConstantName(std::string_view constant, std::string_vi
 #define TAVIK_STATE_ATTRIBUTE_TYPE(CONSTANT, name, Type, typeString, ...) typeString,
 
 #define TAVIK_STATE_ATTRIBUTE_ACCESSORS(CONSTANT, name, Type, typeString, ...)                \
-    typename ::Tavik::AttributeTraits<Type>::Get name() const { return _##name; }             \
+    typename ::Tavik::AttributeTraits<Type>::Get name() const { return name##_; }             \
     void name(Type value) {                                                                    \
-        ::runtime::Value oldValue = ::Tavik::AttributeTraits<Type>::toValue(_##name);          \
-        _##name = std::move(value);                                                            \
+        ::runtime::Value oldValue = ::Tavik::AttributeTraits<Type>::toValue(name##_);          \
+        name##_ = std::move(value);                                                            \
         dispatchChangeEvent(ATTRIBUTE_##CONSTANT, std::move(oldValue),                         \
-                            ::Tavik::AttributeTraits<Type>::toValue(_##name));                 \
+                            ::Tavik::AttributeTraits<Type>::toValue(name##_));                 \
     }                                                                                          \
-    void name##DirectUnsafe(Type value) { _##name = std::move(value); }
+    void name##DirectUnsafe(Type value) { name##_ = std::move(value); }
 
 #define TAVIK_STATE_ATTRIBUTE_DEFAULT(CONSTANT, name, Type, typeString, ...) \
-    _##name = ::Tavik::AttributeTraits<Type>::initial(__VA_ARGS__);
+    name##_ = ::Tavik::AttributeTraits<Type>::initial(__VA_ARGS__);
 
 #define TAVIK_STATE_ATTRIBUTE_READ(CONSTANT, name, Type, typeString, ...) \
     if (attributeName == ATTRIBUTE_##CONSTANT) {                          \
-        value = ::Tavik::AttributeTraits<Type>::toValue(_##name);         \
+        value = ::Tavik::AttributeTraits<Type>::toValue(name##_);         \
         return true;                                                      \
     }
 
@@ -101,7 +101,7 @@ constexpr bool isAttributeConstantName(std::string_view constant, std::string_vi
         return true;                                                                 \
     }
 
-#define TAVIK_STATE_ATTRIBUTE_FIELD(CONSTANT, name, Type, typeString, ...) Type _##name;
+#define TAVIK_STATE_ATTRIBUTE_FIELD(CONSTANT, name, Type, typeString, ...) Type name##_;
 
 #define TAVIK_STATE_CLASS(ClassName, ATTRIBUTE_LIST)                                                           \
     class ClassName : public ::Tavik::ManagedObject {                                                          \

@@ -21,29 +21,29 @@ typename Registry::mapped_type find(const Registry& registry, const std::string&
 }  // namespace
 
 void AssetManager::addBitmap(const std::string& name, std::shared_ptr<runtime::BitmapData> bitmap) {
-    _bitmaps[name] = std::move(bitmap);
+    bitmaps_[name] = std::move(bitmap);
 }
 
-void AssetManager::addSound(const std::string& name, Sound sound) { _sounds[name] = std::move(sound); }
+void AssetManager::addSound(const std::string& name, Sound sound) { sounds_[name] = std::move(sound); }
 
 void AssetManager::addByteArray(const std::string& name, runtime::ByteArrayPtr bytes) {
-    _byteArrays[name] = std::move(bytes);
+    byteArrays_[name] = std::move(bytes);
 }
 
 void AssetManager::addArbitraryAsset(const std::string& name, runtime::Value asset) {
-    _arbitraryAssets[name] = std::move(asset);
+    arbitraryAssets_[name] = std::move(asset);
 }
 
 std::shared_ptr<runtime::BitmapData> AssetManager::getBitmap(const std::string& name) const {
-    return find(_bitmaps, name);
+    return find(bitmaps_, name);
 }
 
-AssetManager::Sound AssetManager::getSound(const std::string& name) const { return find(_sounds, name); }
+AssetManager::Sound AssetManager::getSound(const std::string& name) const { return find(sounds_, name); }
 
-runtime::Value AssetManager::getArbitraryAsset(const std::string& name) const { return find(_arbitraryAssets, name); }
+runtime::Value AssetManager::getArbitraryAsset(const std::string& name) const { return find(arbitraryAssets_, name); }
 
 runtime::ByteArrayPtr AssetManager::getByteArray(const std::string& name) const {
-    runtime::ByteArrayPtr bytes = find(_byteArrays, name);
+    runtime::ByteArrayPtr bytes = find(byteArrays_, name);
     if (bytes) bytes->setPosition(0);
     return bytes;
 }
@@ -66,15 +66,15 @@ void AssetManager::addEmbeddedAssets(const runtime::AssetManifest& manifest) {
             break;
         }
     }
-    if (_loadingMovies.empty()) dispatchComplete();
+    if (loadingMovies_.empty()) dispatchComplete();
 }
 
 void AssetManager::loadMovie(const std::string& name, std::shared_ptr<runtime::DisplayObjectContainer> movie) {
-    _loadingMovies.push_back(movie);
+    loadingMovies_.push_back(movie);
     EmbeddedMovie::whenLoaded(*movie, [this, name, container = movie.get()](const runtime::Loader& loader) {
         registerClasses(name, loader);
-        std::erase_if(_loadingMovies, [container](const auto& loading) { return loading.get() == container; });
-        if (_loadingMovies.empty()) dispatchComplete();
+        std::erase_if(loadingMovies_, [container](const auto& loading) { return loading.get() == container; });
+        if (loadingMovies_.empty()) dispatchComplete();
     });
 }
 

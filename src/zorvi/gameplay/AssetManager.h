@@ -51,7 +51,7 @@ public:
     runtime::ByteArrayPtr getByteArray(const std::string& name) const;
 
     // Every sound by its key, for registering them all with the sound player.
-    const SoundRegistry& sounds() const { return _sounds; }
+    const SoundRegistry& sounds() const { return sounds_; }
 
     // Registers one instance of every member of the manifest, in its order: sounds, bitmaps and byte
     // arrays at once, each movie's classes when that movie has loaded (as DisplayClass objects). Then
@@ -66,13 +66,13 @@ private:
     void registerClasses(const std::string& movieName, const runtime::Loader& loader);
     void dispatchComplete();
 
-    std::map<std::string, std::shared_ptr<runtime::BitmapData>> _bitmaps;
-    SoundRegistry _sounds;
-    std::map<std::string, runtime::ByteArrayPtr> _byteArrays;
-    std::map<std::string, runtime::Value> _arbitraryAssets;
+    std::map<std::string, std::shared_ptr<runtime::BitmapData>> bitmaps_;
+    SoundRegistry sounds_;
+    std::map<std::string, runtime::ByteArrayPtr> byteArrays_;
+    std::map<std::string, runtime::Value> arbitraryAssets_;
     // The movies still loading. The catalogue holds them, and so their loaders and the loaders' listeners,
     // which is why those listeners may refer to the catalogue.
-    std::vector<std::shared_ptr<runtime::DisplayObjectContainer>> _loadingMovies;
+    std::vector<std::shared_ptr<runtime::DisplayObjectContainer>> loadingMovies_;
 };
 
 using AssetManagerPtr = std::shared_ptr<AssetManager>;

@@ -7,21 +7,21 @@
 namespace zorvi::gameplay {
 
 void ItemCombination::pushRequiredItem(std::string name, std::int32_t quantity) {
-    _requiredItems.emplace_back(std::move(name), quantity);
+    requiredItems_.emplace_back(std::move(name), quantity);
 }
 
 void ItemCombination::pushItemToRemove(std::string name, std::int32_t quantity) {
-    _itemsToRemove.emplace_back(std::move(name), quantity);
+    itemsToRemove_.emplace_back(std::move(name), quantity);
 }
 
 void ItemCombination::pushItemToAdd(std::string name, std::int32_t quantity) {
-    _itemsToAdd.emplace_back(std::move(name), quantity);
+    itemsToAdd_.emplace_back(std::move(name), quantity);
 }
 
 bool ItemCombination::matchRequiredItems(const std::vector<std::shared_ptr<model::Item>>& items) const {
-    if (items.size() != _requiredItems.size()) return false;
+    if (items.size() != requiredItems_.size()) return false;
     // Each record looks at the first item of its name; quantities must be equal, not merely enough.
-    for (const auto& record : _requiredItems) {
+    for (const auto& record : requiredItems_) {
         auto found = std::find_if(items.begin(), items.end(),
                                   [&record](const auto& item) { return item && item->name() == record.name; });
         if (found == items.end() || (*found)->quantity() != record.quantity) return false;

@@ -25,27 +25,27 @@ void copyAttributes(Tavik::ManagedObject& model, const std::vector<std::string>&
 
 SceneParser::SceneParser(std::vector<SceneMovieClass> sceneSwfClasses, std::vector<std::string> sceneNames,
                          Tavik::ManagedObjectContextPtr context)
-    : _sceneSwfClasses(sceneSwfClasses.begin(), sceneSwfClasses.end()),
-      _sceneNames(sceneNames.begin(), sceneNames.end()),
-      _context(std::move(context)) {
-    if (_sceneSwfClasses.empty()) throw runtime::ArgumentError("At least one scene has to exist.");
-    if (_sceneSwfClasses.size() != _sceneNames.size()) {
+    : sceneSwfClasses_(sceneSwfClasses.begin(), sceneSwfClasses.end()),
+      sceneNames_(sceneNames.begin(), sceneNames.end()),
+      context_(std::move(context)) {
+    if (sceneSwfClasses_.empty()) throw runtime::ArgumentError("At least one scene has to exist.");
+    if (sceneSwfClasses_.size() != sceneNames_.size()) {
         throw runtime::ArgumentError("For each swf class, scene name must be defined");
     }
 }
 
 void SceneParser::parse() {
-    if (_sceneSwfClasses.empty()) return;
-    SceneMovieClass movieClass = std::move(_sceneSwfClasses.front());
-    _sceneSwfClasses.pop_front();
-    std::string sceneName = std::move(_sceneNames.front());
-    _sceneNames.pop_front();
+    if (sceneSwfClasses_.empty()) return;
+    SceneMovieClass movieClass = std::move(sceneSwfClasses_.front());
+    sceneSwfClasses_.pop_front();
+    std::string sceneName = std::move(sceneNames_.front());
+    sceneNames_.pop_front();
 
-    _loadingMovie = movieClass();
-    EmbeddedMovie::whenLoaded(*_loadingMovie, [this, sceneName](const runtime::Loader& loader) {
+    loadingMovie_ = movieClass();
+    EmbeddedMovie::whenLoaded(*loadingMovie_, [this, sceneName](const runtime::Loader& loader) {
         read(sceneName, loader);
-        if (_sceneSwfClasses.empty()) {
-            _loadingMovie = nullptr;
+        if (sceneSwfClasses_.empty()) {
+            loadingMovie_ = nullptr;
             runtime::Event complete(COMPLETE);
             dispatchEvent(complete);
         } else {
@@ -55,12 +55,12 @@ void SceneParser::parse() {
 }
 
 void SceneParser::read(const std::string& sceneName, const runtime::Loader& loader) {
-    auto scene = _context->createManagedObject<model::Scene>();
+    auto scene = context_->createManagedObject<model::Scene>();
     scene->name(sceneName);
     scene->width(loader.stageWidth());
     scene->height(loader.stageHeight());
     scene->loaded(false);
-    _scenes.push_back(scene);
+    scenes_.push_back(scene);
 
     const runtime::MovieClip& root = *loader.content();
     for (int index = 0; index < root.numChildren(); ++index) {
@@ -71,7 +71,7 @@ void SceneParser::read(const std::string& sceneName, const runtime::Loader& load
 }
 
 void SceneParser::readHotSpot(model::Scene& scene, runtime::DisplayObject& child) {
-    auto hotSpot = _context->createManagedObject<model::HotSpot>();
+    auto hotSpot = context_->createManagedObject<model::HotSpot>();
     hotSpot->rotation(child.rotation());
     // Unturned, the child's extent is the area's own size.
     child.setRotation(0);
@@ -81,7 +81,7 @@ void SceneParser::readHotSpot(model::Scene& scene, runtime::DisplayObject& child
 }
 
 void SceneParser::readSceneObject(model::Scene& scene, const std::string& sceneName, runtime::DisplayObject& child) {
-    auto sceneObject = _context->createManagedObject<model::SceneObject>();
+    auto sceneObject = context_->createManagedObject<model::SceneObject>();
     sceneObject->asset(sceneName + child.className());
     copyAttributes(*sceneObject, model::SceneObject::ATTRIBUTES, child, model::SceneObject::ATTRIBUTE_ASSET);
     scene.objects()->push(sceneObject);

@@ -38,7 +38,7 @@ public:
     void parse();
 
     // The scenes read so far, in the order of the lists; each reads loaded false.
-    const std::vector<model::ScenePtr>& scenes() const { return _scenes; }
+    const std::vector<model::ScenePtr>& scenes() const { return scenes_; }
 
     std::string className() const override { return "SceneParser"; }
 
@@ -47,12 +47,12 @@ private:
     void readHotSpot(model::Scene& scene, runtime::DisplayObject& child);
     void readSceneObject(model::Scene& scene, const std::string& sceneName, runtime::DisplayObject& child);
 
-    std::deque<SceneMovieClass> _sceneSwfClasses;
-    std::deque<std::string> _sceneNames;
-    Tavik::ManagedObjectContextPtr _context;
-    std::vector<model::ScenePtr> _scenes;
+    std::deque<SceneMovieClass> sceneSwfClasses_;
+    std::deque<std::string> sceneNames_;
+    Tavik::ManagedObjectContextPtr context_;
+    std::vector<model::ScenePtr> scenes_;
     // The movie being loaded; it holds the loader, and the loader the listener that refers to the parser.
-    std::shared_ptr<runtime::DisplayObjectContainer> _loadingMovie;
+    std::shared_ptr<runtime::DisplayObjectContainer> loadingMovie_;
 };
 
 using SceneParserPtr = std::shared_ptr<SceneParser>;

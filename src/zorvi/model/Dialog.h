@@ -16,11 +16,11 @@ class Dialog : public DialogAttributes {
 public:
     static inline const std::string TYPE_NAME = "zorvi.model.Dialog";
 
-    const std::shared_ptr<view::base::DialogView>& view() const { return _view; }
-    void view(std::shared_ptr<view::base::DialogView> view) { _view = std::move(view); }
+    const std::shared_ptr<view::base::DialogView>& view() const { return view_; }
+    void view(std::shared_ptr<view::base::DialogView> view) { view_ = std::move(view); }
 
 private:
-    std::shared_ptr<view::base::DialogView> _view;
+    std::shared_ptr<view::base::DialogView> view_;
 };
 
 using DialogPtr = std::shared_ptr<Dialog>;

@@ -15,7 +15,7 @@ public:
     static inline const std::string TYPE_NAME = "zorvi.model.DialogManager";
 
 private:
-    std::weak_ptr<Game> _game;
+    std::weak_ptr<Game> game_;
 };
 
 using DialogManagerPtr = std::shared_ptr<DialogManager>;

@@ -33,30 +33,30 @@ class Game : public GameAttributes {
 public:
     Game();
 
-    const std::shared_ptr<view::base::GameView>& view() const { return _view; }
-    const std::shared_ptr<gameplay::GameSettings>& settings() const { return _settings; }
-    const std::shared_ptr<gameplay::AssetManager>& assetManager() const { return _assetManager; }
-    const std::shared_ptr<runtime::Stage>& stage() const { return _stage; }
-    const std::shared_ptr<view::ViewFactory>& viewFactory() const { return _viewFactory; }
-    const std::shared_ptr<gameplay::ModalManager>& modalManager() const { return _modalManager; }
-    const std::shared_ptr<gameplay::DescriptionManager>& descriptionManager() const { return _descriptionManager; }
-    const std::shared_ptr<gameplay::AnimationManager>& animationManager() const { return _animationManager; }
-    const std::shared_ptr<gameplay::InGameMenu>& inGameMenu() const { return _inGameMenu; }
+    const std::shared_ptr<view::base::GameView>& view() const { return view_; }
+    const std::shared_ptr<gameplay::GameSettings>& settings() const { return settings_; }
+    const std::shared_ptr<gameplay::AssetManager>& assetManager() const { return assetManager_; }
+    const std::shared_ptr<runtime::Stage>& stage() const { return stage_; }
+    const std::shared_ptr<view::ViewFactory>& viewFactory() const { return viewFactory_; }
+    const std::shared_ptr<gameplay::ModalManager>& modalManager() const { return modalManager_; }
+    const std::shared_ptr<gameplay::DescriptionManager>& descriptionManager() const { return descriptionManager_; }
+    const std::shared_ptr<gameplay::AnimationManager>& animationManager() const { return animationManager_; }
+    const std::shared_ptr<gameplay::InGameMenu>& inGameMenu() const { return inGameMenu_; }
     // None unless the platform is "platformTv".
-    const std::shared_ptr<gameplay::KeyboardHighlights>& keyboardHighlights() const { return _keyboardHighlights; }
+    const std::shared_ptr<gameplay::KeyboardHighlights>& keyboardHighlights() const { return keyboardHighlights_; }
 
 private:
-    std::shared_ptr<view::base::GameView> _view;
-    std::shared_ptr<gameplay::GameSettings> _settings;
-    std::shared_ptr<gameplay::AssetManager> _assetManager;
-    std::shared_ptr<runtime::Stage> _stage;
-    std::shared_ptr<view::ViewFactory> _viewFactory;
-    std::shared_ptr<gameplay::ModalManager> _modalManager;
-    std::shared_ptr<gameplay::DescriptionManager> _descriptionManager;
-    std::shared_ptr<gameplay::AnimationManager> _animationManager;
-    std::shared_ptr<gameplay::InGameMenu> _inGameMenu;
-    std::shared_ptr<gameplay::KeyboardHighlights> _keyboardHighlights;
-    std::shared_ptr<runtime::Timer> _saveTimer;
+    std::shared_ptr<view::base::GameView> view_;
+    std::shared_ptr<gameplay::GameSettings> settings_;
+    std::shared_ptr<gameplay::AssetManager> assetManager_;
+    std::shared_ptr<runtime::Stage> stage_;
+    std::shared_ptr<view::ViewFactory> viewFactory_;
+    std::shared_ptr<gameplay::ModalManager> modalManager_;
+    std::shared_ptr<gameplay::DescriptionManager> descriptionManager_;
+    std::shared_ptr<gameplay::AnimationManager> animationManager_;
+    std::shared_ptr<gameplay::InGameMenu> inGameMenu_;
+    std::shared_ptr<gameplay::KeyboardHighlights> keyboardHighlights_;
+    std::shared_ptr<runtime::Timer> saveTimer_;
 };
 
 using GamePtr = std::shared_ptr<Game>;

@@ -18,11 +18,11 @@ class Inventory : public InventoryAttributes {
 public:
     static inline const std::string TYPE_NAME = "zorvi.model.Inventory";
 
-    const std::shared_ptr<view::base::InventoryView>& view() const { return _view; }
+    const std::shared_ptr<view::base::InventoryView>& view() const { return view_; }
 
 private:
-    std::weak_ptr<Game> _game;
-    std::shared_ptr<view::base::InventoryView> _view;
+    std::weak_ptr<Game> game_;
+    std::shared_ptr<view::base::InventoryView> view_;
 };
 
 using InventoryPtr = std::shared_ptr<Inventory>;

@@ -21,15 +21,15 @@ public:
     // item's pictures.
     std::string nameWithSuffix() const;
 
-    const std::shared_ptr<view::base::ItemView>& view() const { return _view; }
-    void view(std::shared_ptr<view::base::ItemView> view) { _view = std::move(view); }
+    const std::shared_ptr<view::base::ItemView>& view() const { return view_; }
+    void view(std::shared_ptr<view::base::ItemView> view) { view_ = std::move(view); }
     // None for an item without a close-up.
-    const std::shared_ptr<view::base::ItemZoomView>& zoomView() const { return _zoomView; }
-    void zoomView(std::shared_ptr<view::base::ItemZoomView> zoomView) { _zoomView = std::move(zoomView); }
+    const std::shared_ptr<view::base::ItemZoomView>& zoomView() const { return zoomView_; }
+    void zoomView(std::shared_ptr<view::base::ItemZoomView> zoomView) { zoomView_ = std::move(zoomView); }
 
 private:
-    std::shared_ptr<view::base::ItemView> _view;
-    std::shared_ptr<view::base::ItemZoomView> _zoomView;
+    std::shared_ptr<view::base::ItemView> view_;
+    std::shared_ptr<view::base::ItemZoomView> zoomView_;
 };
 
 using ItemPtr = std::shared_ptr<Item>;

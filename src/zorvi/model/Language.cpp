@@ -80,7 +80,7 @@ void Language::addLanguage(const std::string& name, std::string_view data) {
         if (!value.isNone()) text = value.toText();
         for (auto& line : getLineCombinations(pattern)) table.insert_or_assign(std::move(line), text);
     }
-    _lineTables.insert_or_assign(name, std::move(table));
+    lineTables_.insert_or_assign(name, std::move(table));
     if (!names()) namesDirectUnsafe(std::make_shared<runtime::ValueList>());
     if (!holdsName(names(), name)) names()->push_back(runtime::Value(name));
 }
@@ -103,8 +103,8 @@ bool Language::lineExists(const std::string& line) const {
 
 const Language::LineTable* Language::activeTable() const {
     if (!active()) return nullptr;
-    auto found = _lineTables.find(*active());
-    return found == _lineTables.end() ? nullptr : &found->second;
+    auto found = lineTables_.find(*active());
+    return found == lineTables_.end() ? nullptr : &found->second;
 }
 
 }  // namespace zorvi::model

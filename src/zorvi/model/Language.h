@@ -47,7 +47,7 @@ private:
 
     const LineTable* activeTable() const;
 
-    std::map<std::string, LineTable> _lineTables;
+    std::map<std::string, LineTable> lineTables_;
 };
 
 using LanguagePtr = std::shared_ptr<Language>;

@@ -21,22 +21,22 @@ class Scene : public SceneAttributes {
 public:
     static inline const std::string TYPE_NAME = "zorvi.model.Scene";
 
-    const std::shared_ptr<view::base::SceneView>& view() const { return _view; }
+    const std::shared_ptr<view::base::SceneView>& view() const { return view_; }
 
     // False for a scene just built from its movie, true for one restored from a save: a scene script sets
     // the starting state only when it is false.
-    bool loaded() const { return _loaded; }
-    void loaded(bool loaded) { _loaded = loaded; }
+    bool loaded() const { return loaded_; }
+    void loaded(bool loaded) { loaded_ = loaded; }
 
     // The scene owns its script; the script must refer back to the scene weakly.
-    const std::shared_ptr<gameplay::SceneController>& controller() const { return _controller; }
-    void controller(std::shared_ptr<gameplay::SceneController> controller) { _controller = std::move(controller); }
+    const std::shared_ptr<gameplay::SceneController>& controller() const { return controller_; }
+    void controller(std::shared_ptr<gameplay::SceneController> controller) { controller_ = std::move(controller); }
 
 private:
-    std::shared_ptr<view::base::SceneView> _view;
-    std::weak_ptr<Game> _game;
-    bool _loaded = true;
-    std::shared_ptr<gameplay::SceneController> _controller;
+    std::shared_ptr<view::base::SceneView> view_;
+    std::weak_ptr<Game> game_;
+    bool loaded_ = true;
+    std::shared_ptr<gameplay::SceneController> controller_;
 };
 
 using ScenePtr = std::shared_ptr<Scene>;

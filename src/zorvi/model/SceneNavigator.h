@@ -18,11 +18,11 @@ class SceneNavigator : public SceneNavigatorAttributes {
 public:
     static inline const std::string TYPE_NAME = "zorvi.model.SceneNavigator";
 
-    const std::shared_ptr<view::base::SceneNavigatorView>& view() const { return _view; }
+    const std::shared_ptr<view::base::SceneNavigatorView>& view() const { return view_; }
 
 private:
-    std::weak_ptr<Game> _game;
-    std::shared_ptr<view::base::SceneNavigatorView> _view;
+    std::weak_ptr<Game> game_;
+    std::shared_ptr<view::base::SceneNavigatorView> view_;
 };
 
 using SceneNavigatorPtr = std::shared_ptr<SceneNavigator>;

@@ -17,11 +17,11 @@ public:
     static inline const std::string TYPE_NAME = "zorvi.model.SceneObject";
 
     // The clip that shows the picture, with its numbered frames.
-    const std::shared_ptr<runtime::MovieClip>& view() const { return _view; }
-    void view(std::shared_ptr<runtime::MovieClip> view) { _view = std::move(view); }
+    const std::shared_ptr<runtime::MovieClip>& view() const { return view_; }
+    void view(std::shared_ptr<runtime::MovieClip> view) { view_ = std::move(view); }
 
 private:
-    std::shared_ptr<runtime::MovieClip> _view;
+    std::shared_ptr<runtime::MovieClip> view_;
 };
 
 using SceneObjectPtr = std::shared_ptr<SceneObject>;

@@ -31,21 +31,21 @@ using runtime::Value;
 // save and read back as false.
 class TreeComparison {
 public:
-    explicit TreeComparison(ManagedObjectContextPtr freshContext) : _freshContext(std::move(freshContext)) {}
+    explicit TreeComparison(ManagedObjectContextPtr freshContext) : freshContext_(std::move(freshContext)) {}
 
     void compareObjects(const ManagedObject& saved, const ManagedObject& restored, const std::string& path) {
         ASSERT_EQ(typeid(saved), typeid(restored)) << path;
         ASSERT_TRUE(saved.contextId()) << path;
         ASSERT_TRUE(restored.contextId()) << path;
         EXPECT_EQ(restored.contextId()->objectId(), saved.contextId()->objectId()) << path;
-        EXPECT_EQ(_freshContext->getManagedObjectById(restored.contextId()).get(), &restored) << path;
-        ++_objectsCompared;
+        EXPECT_EQ(freshContext_->getManagedObjectById(restored.contextId()).get(), &restored) << path;
+        ++objectsCompared_;
         for (const std::string& name : saved.registeredAttributes()) {
             compareValues(saved.getAttribute(name), restored.getAttribute(name), path + "." + name);
         }
     }
 
-    int objectsCompared() const { return _objectsCompared; }
+    int objectsCompared() const { return objectsCompared_; }
 
 private:
     void compareValues(const Value& saved, const Value& restored, const std::string& path) {
@@ -75,8 +75,8 @@ private:
         }
     }
 
-    ManagedObjectContextPtr _freshContext;
-    int _objectsCompared = 0;
+    ManagedObjectContextPtr freshContext_;
+    int objectsCompared_ = 0;
 };
 
 class GameTest : public ::testing::Test {
