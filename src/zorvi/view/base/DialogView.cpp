@@ -1,0 +1,26 @@
+#include "zorvi/view/base/DialogView.h"
+
+#include "zorvi/view/base/SkinTextFormat.h"
+
+namespace zorvi::view::base {
+
+DialogView::DialogView() { setButtonMode(true); }
+
+void DialogView::redraw() {
+    if (!skin_) {
+        clearToDimming();
+        return;
+    }
+    const model::Skin& skin = *skin_;
+    redrawBox(skin.dialogWidth() * ratio(), skin.dialogHeight() * ratio(),
+              SkinTextFormat::withMargins(SkinTextFormat::make(skin.dialogTextFont(), skin.dialogTextColor(),
+                                                               skin.dialogTextSize(), skin.dialogTextBold(),
+                                                               skin.dialogTextItalic()),
+                                          skin.dialogTextMargin()));
+}
+
+void DialogView::onLineShow(const event::DialogEvent& event) { showText(event.text.value_or(""), 0); }
+
+void DialogView::onLineHide(const event::DialogEvent&) { showText("", 0); }
+
+}  // namespace zorvi::view::base

@@ -1,0 +1,40 @@
+#include "zorvi/view/base/ModalButtonView.h"
+
+#include "zorvi/util/Utility.h"
+#include "zorvi/view/base/SkinTextFormat.h"
+
+namespace zorvi::view::base {
+
+ModalButtonView::ModalButtonView() { setButtonMode(true); }
+
+void ModalButtonView::redraw() {
+    util::Utility::removeChildren(*this);
+    if (!skin_) return;
+    if (!background_) return;
+    const double scale = skin_->modalButtonScale() * ratio();
+    background_->setScaleX(scale);
+    background_->setScaleY(scale);
+    addChild(background_);
+    if (!textDisplay_) return;
+    const auto format = SkinTextFormat::make(skin_->modalButtonTextFont(), skin_->modalButtonTextColor(),
+                                             skin_->modalButtonTextSize(), skin_->modalButtonTextBold(),
+                                             skin_->modalButtonTextItalic());
+    textDisplay_->setDefaultTextFormat(format);
+    textDisplay_->setTextFormat(format);
+    textDisplay_->setWordWrap(false);
+    textDisplay_->setAutoSize(runtime::TextFieldAutoSize::Center);
+    // The field shrinks about the picture's middle from a box of the picture's width.
+    textDisplay_->setX(0);
+    textDisplay_->setWidth(background_->width());
+    textDisplay_->setMouseEnabled(false);
+    addChild(textDisplay_);
+}
+
+void ModalButtonView::setText(const std::string& text) {
+    if (!textDisplay_) return;
+    textDisplay_->setText(text);
+    const double pictureHeight = background_ ? background_->height() : 0;
+    textDisplay_->setY(pictureHeight / 2 - textDisplay_->height() / 2);
+}
+
+}  // namespace zorvi::view::base
