@@ -258,6 +258,45 @@ TEST(MoviesContentTest, EveryChildThatADescriptionKeyNamesExistsInItsScene) {
     }
 }
 
+// Scenes are scaled to the screen's width and centred, so a 20:9 phone shows only these stage rows of 700.
+constexpr double VISIBLE_TOP = 115;
+constexpr double VISIBLE_BOTTOM = 585;
+
+bool isDecoration(const std::string& name) {
+    static const std::regex decoration("instance[0-9]");
+    return std::regex_search(name, decoration);
+}
+
+// Where a child of a scene's root reaches on any of its frames, in stage coordinates.
+runtime::Rectangle placedExtent(const DisplayObjectPtr& child, const runtime::DisplayObject* stage) {
+    const MovieClipPtr clip = std::dynamic_pointer_cast<MovieClip>(child);
+    if (!clip) return child->getBounds(stage);
+    runtime::Rectangle extent;
+    for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+        clip->gotoAndStop(frame);
+        extent = extent.united(clip->getBounds(stage));
+    }
+    return extent;
+}
+
+TEST(MoviesContentTest, EveryNamedChildIsInsideTheBandEveryScreenShows) {
+    // What a player must see or touch cannot lie where a wide phone cuts the scene off: every hot spot and
+    // named object, whatever the scripts show of it later. Decoration may cross the band.
+    for (const SceneContent& content : SCENES) {
+        const MovieClipPtr root = movie(content.scene).createRoot();
+        for (int index = 0; index < root->numChildren(); ++index) {
+            const DisplayObjectPtr child = root->getChildAt(index);
+            if (isDecoration(child->name())) continue;
+            const runtime::Rectangle extent = placedExtent(child, root.get());
+            EXPECT_TRUE(extent.y >= VISIBLE_TOP && extent.y + extent.height <= VISIBLE_BOTTOM && extent.x >= 0 &&
+                        extent.x + extent.width <= 1050)
+                << content.scene << ": \"" << child->name() << "\" spans x " << extent.x << " to "
+                << extent.x + extent.width << ", y " << extent.y << " to " << extent.y + extent.height
+                << "; a 20:9 screen shows rows " << VISIBLE_TOP << " to " << VISIBLE_BOTTOM;
+        }
+    }
+}
+
 TEST(MoviesContentTest, EveryPictureTheSkinFilesNameIsAClassOfTheInterfaceMovie) {
     const Movie& interface = movie("Interface");
     auto expectInterfaceClass = [&](const std::string& key, const std::string& where) {
