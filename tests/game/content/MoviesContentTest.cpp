@@ -130,17 +130,23 @@ struct ItemUse {
 };
 
 const std::vector<ItemUse> ITEM_USES = {
-    {"ItemForce", "Scene2 chair"},          {"ItemFood", "Scene1 hole"},
-    {"ItemKey", "Scene1 door"},             {"ItemWatchHook", "Scene2 hole"},
-    {"ItemPenLoaded", "Scene5 bridge"},     {"ItemFabricForce", "Scene5 mirror"},
-    {"ItemMirrorAndChairLeg", "Scene2 lasers"}, {"ItemPliers", "Scene4 connection"},
-    {"ItemWireClean", "Scene4 fixedConnection"}, {"ItemAcid", "Scene4 battery"},
-    {"ItemSafeCracker", "Scene3Safe safeLocked"}, {"ItemGlasses", "Scene4 board"},
-    {"ItemChairLeg", "ItemMirrorShard"},    {"ItemMirrorShard", "ItemChairLeg"},
-    {"ItemWatch", "ItemHook"},              {"ItemHook", "ItemWatch"},
-    {"ItemWire", "ItemPliers"},             {"ItemPliers", "ItemWire"},
-    {"ItemPen", "ItemBullets"},             {"ItemBullets", "ItemPen"},
-    {"ItemForce", "ItemCloth"},             {"ItemCloth", "ItemForce"},
+    {"ItemForce", "Scene2 chair"},
+    {"ItemFood", "Scene1 hole"},
+    {"ItemKey", "Scene1 door"},
+    {"ItemWatchHook", "Scene2 hole"},
+    {"ItemPenLoaded", "Scene5 bridge"},
+    {"ItemFabricForce", "Scene5 mirror"},
+    {"ItemMirrorAndChairLeg", "Scene2 lasers"},
+    {"ItemPliers", "Scene4 connection"},
+    {"ItemWireClean", "Scene4 fixedConnection"},
+    {"ItemAcid", "Scene4 battery"},
+    {"ItemSafeCracker", "Scene3Safe safeLocked"},
+    {"ItemGlasses", "Scene4 board"},
+    {"ItemChairLeg", "ItemMirrorShard"}, {"ItemMirrorShard", "ItemChairLeg"},
+    {"ItemWatch", "ItemHook"},           {"ItemHook", "ItemWatch"},
+    {"ItemWire", "ItemPliers"},          {"ItemPliers", "ItemWire"},
+    {"ItemPen", "ItemBullets"},          {"ItemBullets", "ItemPen"},
+    {"ItemForce", "ItemCloth"},          {"ItemCloth", "ItemForce"},
 };
 
 // Clips of the shell movie and the frame that a script of the shell acts on; those that play there must
@@ -304,13 +310,14 @@ TEST(MoviesContentTest, EveryNamedChildIsInsideTheBandEveryScreenShows) {
     // What a player must see or touch cannot lie where a wide phone cuts the scene off: every hot spot and
     // named object, whatever the scripts show of it later. Decoration may cross the band.
     for (const SceneContent& content : SCENES) {
-        const MovieClipPtr root = movie(content.scene).createRoot();
+        const Movie& scene = movie(content.scene);
+        const MovieClipPtr root = scene.createRoot();
         for (int index = 0; index < root->numChildren(); ++index) {
             const DisplayObjectPtr child = root->getChildAt(index);
             if (isDecoration(child->name())) continue;
             const runtime::Rectangle extent = placedExtent(child, root.get());
             EXPECT_TRUE(extent.y >= VISIBLE_TOP && extent.y + extent.height <= VISIBLE_BOTTOM && extent.x >= 0 &&
-                        extent.x + extent.width <= 1050)
+                        extent.x + extent.width <= scene.stageWidth())
                 << content.scene << ": \"" << child->name() << "\" spans x " << extent.x << " to "
                 << extent.x + extent.width << ", y " << extent.y << " to " << extent.y + extent.height
                 << "; a 20:9 screen shows rows " << VISIBLE_TOP << " to " << VISIBLE_BOTTOM;
