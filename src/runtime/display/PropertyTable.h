@@ -16,11 +16,10 @@
 // (toNumber, toInt32, toBoolean, toText). Checked at compile time: the kind, that every setter is spelled
 // "set" followed by the name with a capital, that no name is declared twice in one table, and that the
 // class and base named are the class declaring the table and one of its bases. A class may declare a
-// name its base has; the nearest class's entry wins.
+// name its base has; the nearest class's entry wins. The declaration leaves the class in a public section.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
