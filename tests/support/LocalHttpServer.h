@@ -1,4 +1,4 @@
-// A tiny HTTP server on 127.0.0.1 for the download tests, answering each path as it was told to.
+// A tiny HTTP server on 127.0.0.1 for the tests of downloads and web pages, answering each path as it was told to.
 #pragma once
 
 #include <atomic>
