@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/web/LocationChangeEvent.h"
 #include "runtime/web/WebViewErrorEvent.h"
 #include "support/LocalHttpServer.h"
+#include "support/NetworkWait.h"
 
 namespace runtime {
 namespace {
@@ -43,27 +42,10 @@ protected:
 
     HeadlessWebPage& platformPage() { return *host.webViews().pages().back(); }
 
-    // Runs the virtual clock until the condition holds, letting the network work in real time meanwhile;
-    // false when five real seconds pass first.
-    bool runUntil(const std::function<bool()>& condition) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            host.advance(10);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     bool runUntilHeard(std::size_t count) {
-        return runUntil([&] { return heard.size() >= count; });
+        return testing::NetworkWait::until(host, [&] { return heard.size() >= count; });
     }
-    // Some real time with the clock running, for announcements that must not come.
-    void runAWhile() {
-        for (int turn = 0; turn < 30; ++turn) {
-            host.advance(10);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
+    void runAWhile() { testing::NetworkWait::aWhile(host); }
 };
 
 TEST_F(HeadlessWebViewTest, PagesFinishWithTheirTitleAndAddressAfterTheCall) {
