@@ -46,6 +46,9 @@ Answer Answer::withoutLength(std::string body) { return make(200, std::move(body
 Answer Answer::never() { return make(200, "", true, true, ""); }
 Answer Answer::redirect(std::string location) { return make(302, "", true, false, std::move(location)); }
 Answer Answer::notFound() { return make(404, "not here", true, false, ""); }
+Answer Answer::page(int status, const std::string& title) {
+    return make(status, "<html><head><title>" + title + "</title></head><body>page</body></html>", true, false, "");
+}
 
 LocalHttpServer::LocalHttpServer() {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);

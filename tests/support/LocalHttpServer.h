@@ -24,6 +24,8 @@ public:
         static Answer never();
         static Answer redirect(std::string location);
         static Answer notFound();
+        // A small HTML page with the title, under the status.
+        static Answer page(int status, const std::string& title);
     };
 
     LocalHttpServer();

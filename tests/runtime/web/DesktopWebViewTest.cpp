@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -53,11 +54,10 @@ std::string refusedAddress() {
 
 class DesktopWebViewTest : public ::testing::Test {
 protected:
-    static inline testing::DesktopVirtualDisplay* display = nullptr;
-    static void SetUpTestSuite() { display = new testing::DesktopVirtualDisplay(); }
-    static void TearDownTestSuite() {
-        delete display;
-        display = nullptr;
+    // One X server of our own for the run, ended as the test program ends.
+    static const testing::DesktopVirtualDisplay& display() {
+        static testing::DesktopVirtualDisplay shared;
+        return shared;
     }
 
     testing::LocalHttpServer server;
@@ -67,10 +67,9 @@ protected:
     std::function<void(LocationChangeEvent&)> onChanging;
 
     void SetUp() override {
+        setenv("DISPLAY", display().name().c_str(), 1);  // the helper finds it there too
         server.answer("/walkthrough.html", Answer::ok(walkthrough()));
-        Answer missing = Answer::ok("<html><head><title>404 Not Found</title></head></html>");
-        missing.status = 404;
-        server.answer("/missing", missing);
+        server.answer("/missing", Answer::page(404, "404 Not Found"));
         // Pages that move on by themselves once loaded: by a tap on a link, and by a script.
         server.answer("/google/link", Answer::ok("<title>Link</title><a id=next href=\"/walkthrough.html\">on</a>"
                                                  "<script>onload = () => setTimeout(() => document.getElementById('next').click(), 300)</script>"));

@@ -15,12 +15,6 @@ namespace {
 
 using Answer = testing::LocalHttpServer::Answer;
 
-Answer page(int status, const std::string& title) {
-    Answer answer = Answer::ok("<html><head><title>" + title + "</title></head><body>page</body></html>");
-    answer.status = status;
-    return answer;
-}
-
 class HeadlessWebViewTest : public ::testing::Test {
 protected:
     testing::LocalHttpServer server;
@@ -29,8 +23,8 @@ protected:
     std::vector<std::string> heard;
 
     void SetUp() override {
-        server.answer("/walkthrough", page(200, "Walkthrough"));
-        server.answer("/missing", page(404, "404 Not Found"));
+        server.answer("/walkthrough", Answer::page(200, "Walkthrough"));
+        server.answer("/missing", Answer::page(404, "404 Not Found"));
         server.answer("/moved", Answer::redirect(server.address("/walkthrough")));
         server.answer("/silent", Answer::never());
         view->on<LocationChangeEvent>(LocationChangeEvent::LOCATION_CHANGING,

@@ -27,12 +27,6 @@ constexpr int BUTTON_HEIGHT = 30;
 constexpr std::uint32_t GAME_COLOR = 0xFFC03020;
 constexpr std::uint32_t WHITE = 0xFFFFFFFF;
 
-Answer page(int status, const std::string& title) {
-    Answer answer = Answer::ok("<html><head><title>" + title + "</title></head><body>hints</body></html>");
-    answer.status = status;
-    return answer;
-}
-
 class StageWebViewTest : public ::testing::Test {
 protected:
     runtime::testing::LocalHttpServer server;
@@ -42,12 +36,12 @@ protected:
     int tapsOnTheGame = 0;
 
     void SetUp() override {
-        server.answer("/walkthrough", page(200, "Walkthrough"));
-        server.answer("/more-games", page(200, "More games"));
-        server.answer("/Google-maps", page(200, "Maps"));
-        server.answer("/google/walkthrough", page(200, "Walkthrough"));
-        server.answer("/not-found", page(404, "404 Not Found"));
-        server.answer("/unavailable", page(503, "503 Service Unavailable"));
+        server.answer("/walkthrough", Answer::page(200, "Walkthrough"));
+        server.answer("/more-games", Answer::page(200, "More games"));
+        server.answer("/Google-maps", Answer::page(200, "Maps"));
+        server.answer("/google/walkthrough", Answer::page(200, "Walkthrough"));
+        server.answer("/not-found", Answer::page(404, "404 Not Found"));
+        server.answer("/unavailable", Answer::page(503, "503 Service Unavailable"));
         server.answer("/slow", Answer::never());
         auto game = std::make_shared<runtime::Sprite>();
         game->graphics().beginFill(GAME_COLOR & 0xFFFFFF);
@@ -108,7 +102,7 @@ TEST_F(StageWebViewTest, AnErrorPageOrAFailedLoadNeverShowsAndFailsOnce) {
 
 TEST_F(StageWebViewTest, APageWhoseTitleIsEmptyOrBeginsWithAnythingButAnErrorDigitShows) {
     for (const char* title : {"", "Walkthrough", "2048 and more", "Hints 404", "  Spaced"}) {
-        server.answer("/titled", page(200, title));
+        server.answer("/titled", Answer::page(200, title));
         show(server.address("/titled"));
         ASSERT_TRUE(waitUntilShown()) << '"' << title << '"';
         EXPECT_TRUE(exitButton->visible());
