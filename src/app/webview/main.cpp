@@ -18,6 +18,12 @@
 #include "app/webview/RequestReader.h"
 #include "runtime/web/WebViewProtocol.h"
 
+// Caches that the toolkit's libraries keep for the life of the process, which LeakSanitizer would report
+// as leaks in a sanitizer build; read by the sanitizer's runtime only.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libjavascriptcoregtk\nleak:libglib-2.0.so\nleak:libdbus-1.so\n";
+}
+
 namespace {
 
 void writeAll(int channel, const std::string& data) {
