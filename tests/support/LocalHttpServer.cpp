@@ -1,4 +1,4 @@
-#include "runtime/net/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -50,6 +50,9 @@ Answer Answer::encoded(std::string body, std::string encoding) {
     Answer answer = ok(std::move(body));
     answer.encoding = std::move(encoding);
     return answer;
+}
+Answer Answer::page(int status, const std::string& title) {
+    return make(status, "<html><head><title>" + title + "</title></head><body>page</body></html>", true, false, "");
 }
 
 LocalHttpServer::LocalHttpServer() {

@@ -1,4 +1,4 @@
-// A tiny HTTP server on 127.0.0.1 for the download tests, answering each path as it was told to.
+// A tiny HTTP server on 127.0.0.1 for the tests of downloads and web pages, answering each path as it was told to.
 #pragma once
 
 #include <atomic>
@@ -26,6 +26,8 @@ public:
         static Answer redirect(std::string location);
         static Answer notFound();
         static Answer encoded(std::string body, std::string encoding);
+        // A small HTML page with the title, under the status.
+        static Answer page(int status, const std::string& title);
     };
 
     LocalHttpServer();
