@@ -63,6 +63,11 @@ public:
         }
         return true;
     }
+    // The same for a while of real time, whatever comes.
+    void runFor(std::chrono::milliseconds duration) {
+        const auto end = std::chrono::steady_clock::now() + duration;
+        runUntil([end] { return std::chrono::steady_clock::now() > end; });
+    }
 
 private:
     runtime::HeadlessHost host_;

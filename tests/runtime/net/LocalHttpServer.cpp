@@ -46,6 +46,11 @@ Answer Answer::withoutLength(std::string body) { return make(200, std::move(body
 Answer Answer::never() { return make(200, "", true, true, ""); }
 Answer Answer::redirect(std::string location) { return make(302, "", true, false, std::move(location)); }
 Answer Answer::notFound() { return make(404, "not here", true, false, ""); }
+Answer Answer::heldBack(std::string body) {
+    Answer answer = ok(std::move(body));
+    answer.held = true;
+    return answer;
+}
 
 LocalHttpServer::LocalHttpServer() {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
@@ -74,6 +79,11 @@ std::string LocalHttpServer::address(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
+void LocalHttpServer::release(const std::string& path) {
+    std::lock_guard lock(releasedMutex_);
+    released_.insert(path);
+}
+
 void LocalHttpServer::acceptConnections() {
     while (!stopping_) {
         if (!waitReadable(listener_, 20)) continue;
@@ -97,6 +107,11 @@ void LocalHttpServer::serve(int connection) {
     std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
     auto found = answers_.find(path);
     Answer answer = found != answers_.end() ? found->second : Answer::notFound();
+    auto isReleased = [&] {
+        std::lock_guard lock(releasedMutex_);
+        return released_.count(path) != 0;
+    };
+    while (answer.held && !isReleased() && !stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (answer.silent) {
         while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } else {

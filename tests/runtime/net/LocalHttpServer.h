@@ -4,6 +4,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,12 +19,15 @@ public:
         bool announceLength = true;  // false: no Content-Length, the body ends when the connection closes
         bool silent = false;         // true: takes the request and never answers
         std::string location;        // sent as Location, for redirects
+        bool held = false;           // true: answers only once the test releases the path
 
         static Answer ok(std::string body);
         static Answer withoutLength(std::string body);
         static Answer never();
         static Answer redirect(std::string location);
         static Answer notFound();
+        // Answers like ok, once release(path) has been called.
+        static Answer heldBack(std::string body);
     };
 
     LocalHttpServer();
@@ -34,6 +38,8 @@ public:
     // Call before the first request; unknown paths get 404.
     void answer(const std::string& path, Answer answer);
     std::string address(const std::string& path) const;
+    // Lets the held answers of the path go out.
+    void release(const std::string& path);
 
 private:
     void acceptConnections();
@@ -43,6 +49,8 @@ private:
     int port_;
     std::atomic<bool> stopping_{false};
     std::map<std::string, Answer> answers_;
+    std::mutex releasedMutex_;
+    std::set<std::string> released_;
     std::mutex connectionsMutex_;
     std::vector<std::thread> connections_;
     std::thread acceptor_;
