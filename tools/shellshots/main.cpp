@@ -1,7 +1,8 @@
 // Renders the game shell's screens headless to PNG files, so that they can be checked by eye: the menu
 // background with its promotion tile at the top of its pulse and at rest, the menu buttons with and
-// without Continue (and in the web layout), the sponsor splash at a few frames, and the ending screen
-// with two promoted games from a feed served on 127.0.0.1 (the second of three icons fails).
+// without Continue (and in the web layout), the new-game and network-error dialogs, the sponsor splash at
+// a few frames, and the ending screen with two promoted games from a feed served on 127.0.0.1 (the second
+// of three icons fails).
 //
 // Usage: shellshots [--size WIDTHxHEIGHT] <output folder>
 #include <chrono>
@@ -19,6 +20,9 @@
 #include "game/MarlowickSplash.h"
 #include "game/MenuBackground.h"
 #include "game/MenuButtons.h"
+#include "game/NetworkErrorDialog.h"
+#include "game/NewGameDialog.h"
+#include "game/SharedSettings.h"
 #include "game/ShellMovie.h"
 #include "game/Sponsor.h"
 #include "runtime/core/Errors.h"
@@ -118,6 +122,23 @@ void menuShots(Size size, const std::filesystem::path& folder) {
     }
 }
 
+void dialogShots(Size size, const std::filesystem::path& folder) {
+    for (const bool newGame : {true, false}) {
+        Screen screen(size);
+        screen.addBackground(0);
+        auto settings = game::SharedSettings::getSettings();
+        settings->skinAsset = zorvi::util::Screen::isTablet() ? game::EmbeddedAssets::SKIN_TABLET : game::EmbeddedAssets::SKIN_MOBILE;
+        screen.host().stage().addChild(std::make_shared<game::MenuButtons>(screen.assets(), false, true));
+        if (newGame) {
+            screen.host().stage().addChild(std::make_shared<game::NewGameDialog>(screen.assets(), *settings));
+        } else {
+            screen.host().stage().addChild(std::make_shared<game::NetworkErrorDialog>(screen.assets(), *settings));
+        }
+        screen.advanceTo(1000);
+        screen.shoot(folder / (newGame ? "dialog-new-game.png" : "dialog-network-error.png"));
+    }
+}
+
 void splashShots(Size size, const std::filesystem::path& folder) {
     Screen screen(size);
     screen.addBackground(0);
@@ -176,7 +197,8 @@ int main(int argc, char** argv) {
     const std::string usage =
         "usage: shellshots [--size WIDTHxHEIGHT] <output folder>\n"
         "Writes the menu (promotion tile at 392 and 785 ms, the buttons with and without Continue and in the web\n"
-        "layout), the sponsor splash at a few frames and the ending screen with two icons, at 1280x800 unless sized.\n";
+        "layout), the two menu dialogs, the sponsor splash at a few frames and the ending screen with two icons,\n"
+        "at 1280x800 unless sized.\n";
     Size size;
     std::filesystem::path folder;
     for (int index = 1; index < argc; ++index) {
@@ -201,6 +223,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     try {
         menuShots(size, folder);
+        dialogShots(size, folder);
         splashShots(size, folder);
         endingShot(size, folder);
     } catch (const runtime::Error& error) {
