@@ -1,6 +1,7 @@
 // The game's scenes: one constant per scene name, and the scene tables, index for index in scene order.
 //
-// Every scene bears the name of its movie (a member of EmbeddedAssets) and of its script class.
+// Every scene bears the name of its movie (a member of EmbeddedAssets) and of its script class. The list
+// of script classes comes with the scene scripts.
 #pragma once
 
 #include <string>
