@@ -18,7 +18,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/net/DownloadService.h"
-#include "runtime/net/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "runtime/render/Renderer.h"
 
 namespace game {

@@ -29,7 +29,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/net/DownloadService.h"
-#include "runtime/net/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "runtime/render/Renderer.h"
 #include "zorvi/gameplay/AssetManager.h"
 #include "zorvi/util/Screen.h"
