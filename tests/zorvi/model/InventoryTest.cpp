@@ -16,6 +16,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/sound/VorbisDecoder.h"
 #include "support/game/FixtureGame.h"
+#include "support/game/RecordingSoundPlayer.h"
 #include "zorvi/gameplay/ItemCombination.h"
 #include "zorvi/model/PlayRecord.h"
 #include "zorvi/view/base/GameView.h"
@@ -28,6 +29,7 @@ namespace zorvi::model {
 namespace {
 
 using fixture::FixtureGame;
+using fixture::RecordingSoundPlayer;
 using gameplay::GameSettings;
 using gameplay::ItemCombination;
 using Lines = std::vector<std::string>;

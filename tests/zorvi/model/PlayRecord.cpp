@@ -1,6 +1,5 @@
 #include "zorvi/model/PlayRecord.h"
 
-#include "runtime/core/Installed.h"
 #include "zorvi/event/DescriptionEvent.h"
 #include "zorvi/event/DialogEvent.h"
 #include "zorvi/event/InventoryEvent.h"
@@ -11,21 +10,6 @@
 namespace zorvi::model {
 
 namespace {
-
-// Notes the name of every sound before the timed backend plays it.
-class RecordingBackend : public runtime::TimedSoundBackend {
-public:
-    RecordingBackend(runtime::Scheduler& scheduler, std::vector<std::string>& started)
-        : TimedSoundBackend(scheduler), started_(started) {}
-
-    void start(runtime::VoiceId voice, const std::string& name, double volume, int plays) override {
-        started_.push_back(name);
-        TimedSoundBackend::start(voice, name, volume, plays);
-    }
-
-private:
-    std::vector<std::string>& started_;
-};
 
 std::string nameOf(const ItemPtr& item) { return item ? item->nameWithSuffix() : "none"; }
 
@@ -41,13 +25,6 @@ template <class E, class F>
 void PlayRecord::listen(const std::shared_ptr<runtime::EventDispatcher>& sender, const std::string& type, F&& listener) {
     listening_.emplace_back(sender, sender->on<E>(type, std::forward<F>(listener)));
 }
-
-RecordingSoundPlayer::RecordingSoundPlayer(runtime::HeadlessHost& host)
-    : back_{&host.soundPlayer()}, player(std::make_unique<RecordingBackend>(host.time().scheduler(), started)) {}
-
-RecordingSoundPlayer::~RecordingSoundPlayer() { player.stopAll(); }
-
-RecordingSoundPlayer::HostPlayerBack::~HostPlayerBack() { runtime::Installed<runtime::SoundPlayer>::install(hostPlayer); }
 
 PlayRecord::PlayRecord(const fixture::FixtureGame& fixture, bool withHovers) {
     const GamePtr& game = fixture.game();

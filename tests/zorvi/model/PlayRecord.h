@@ -1,40 +1,15 @@
 // What a player of the fixture game would notice, written down in order: the inventory's and the
-// dialogue queue's announcements, the description bar's texts and the sounds started.
+// dialogue queue's announcements and the description bar's texts.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "runtime/sound/SoundPlayer.h"
-#include "runtime/sound/TimedSoundBackend.h"
+#include "runtime/core/EventDispatcher.h"
 #include "support/game/FixtureGame.h"
 
 namespace zorvi::model {
-
-// A sound player on the virtual clock, like the host's, that also notes each sound it starts. While it
-// lives it is the installed player, in place of the host's; make it before the game registers its sounds.
-class RecordingSoundPlayer {
-public:
-    explicit RecordingSoundPlayer(runtime::HeadlessHost& host);
-    // Stops its sounds and gives the host's player its place back.
-    ~RecordingSoundPlayer();
-    RecordingSoundPlayer(const RecordingSoundPlayer&) = delete;
-    RecordingSoundPlayer& operator=(const RecordingSoundPlayer&) = delete;
-
-    std::vector<std::string> started;
-
-private:
-    struct HostPlayerBack {
-        runtime::SoundPlayer* hostPlayer;
-        ~HostPlayerBack();
-    };
-    // Destroyed after the player, which uninstalls itself first.
-    HostPlayerBack back_;
-
-public:
-    runtime::SoundPlayer player;
-};
 
 class PlayRecord {
 public:
