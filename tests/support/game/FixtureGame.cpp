@@ -214,8 +214,12 @@ void FixtureGame::tap(const runtime::DisplayObject& target) {
     const runtime::Point at = centreOf(target);
     if (!reaches(target)) {
         auto hit = host_->stage().input().targetAt(at);
-        ADD_FAILURE() << "A touch at (" << at.x << ", " << at.y << ") aimed at \"" << target.name() << "\" reaches \""
-                      << (hit ? hit->name() : std::string("nothing")) << "\".";
+        std::string chain;
+        for (const runtime::DisplayObject* object = hit.get(); object != nullptr; object = object->parent()) {
+            chain += (chain.empty() ? "" : " in ") + object->className() + " \"" + object->name() + "\"";
+        }
+        ADD_FAILURE() << "A touch at (" << at.x << ", " << at.y << ") aimed at \"" << target.name() << "\" reaches "
+                      << chain << ".";
     }
     host_->tap(at.x, at.y);
 }
