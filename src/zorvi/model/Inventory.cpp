@@ -160,8 +160,9 @@ void Inventory::combineItems(const gameplay::ItemCombination& itemCombination) {
     playback->addEventListener(runtime::SoundPlayback::SOUND_COMPLETE,
                                [self = self(), rule = itemCombination, required](runtime::Event&) {
                                    auto inventory = self.lock();
-                                   if (!inventory) return;
-                                   if (auto game = inventory->game_.lock()) game->unlock();
+                                   auto game = inventory ? inventory->game_.lock() : nullptr;
+                                   if (!game) return;
+                                   game->unlock();
                                    inventory->carryOutCombination(rule, required);
                                });
 }
