@@ -452,7 +452,7 @@ TEST_F(SceneControllerTest, ACombinationLockOpensOnceEveryButtonShowsItsFrameAnd
     EXPECT_EQ((std::vector<int>{frameOf("dial1"), frameOf("dial2"), frameOf("dial3")}), (std::vector<int>{2, 1, 3}));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(sounds.started, Names(6, "PenLoad"));
-    for (const std::string& dial : {"dial1", "dial2", "dial3"}) {
+    for (const std::string dial : {"dial1", "dial2", "dial3"}) {
         EXPECT_FALSE(object(dial).mouseEnabled()) << dial;
         EXPECT_FALSE(touchable(dial)) << dial;
     }
@@ -472,7 +472,7 @@ TEST_F(SceneControllerTest, ACombinationLockWithAreasTurnsTheObjectsAndDisablesT
     fixture_.advance(1);
     EXPECT_EQ(frameOf("wheel1"), 1);
     inventory().removeItem("ItemHelp");
-    for (const std::string& area : {"wheelArea1", "wheelArea1", "wheelArea2"}) {
+    for (const std::string area : {"wheelArea1", "wheelArea1", "wheelArea2"}) {
         fixture_.tapChild(area);
         fixture_.advance(1);
     }
