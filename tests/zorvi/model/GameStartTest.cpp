@@ -310,6 +310,39 @@ TEST(GameStartTest, RemoveEndsTheGameForGood) {
     EXPECT_EQ(description.line(), "description_Hall_pen") << "no pointer-leave handler";
 }
 
+// A scripted step waiting for its sound holds saves back, so that none holds it half done.
+TEST(GameStartTest, ASaveAskedForWhileSavesAreHeldIsWrittenOnceTheLastHoldEnds) {
+    FixtureGame fixture;
+    fixture.startNewGame();
+    auto& game = *fixture.game();
+    const std::string& location = FixtureGame::SAVE_LOCATION;
+    game.holdSaves();
+    game.holdSaves();
+    fixture.advance(10100);  // the autosave's tick
+    game.save();
+    EXPECT_FALSE(Save::hasGameSave(location));
+    game.releaseSaves();
+    EXPECT_TRUE(game.savesHeld());
+    EXPECT_FALSE(Save::hasGameSave(location));
+    game.releaseSaves();
+    EXPECT_TRUE(Save::hasGameSave(location));
+
+    // A step given up drops the save asked for meanwhile; releasing more than was held does nothing.
+    Save::deleteGameSave(location);
+    game.holdSaves();
+    game.save();
+    game.releaseSaves(false);
+    game.releaseSaves();
+    EXPECT_FALSE(Save::hasGameSave(location));
+
+    // An ended game writes no save that waited.
+    game.holdSaves();
+    game.save();
+    game.remove();
+    game.releaseSaves();
+    EXPECT_FALSE(Save::hasGameSave(location));
+}
+
 TEST(GameStartTest, SharedDataKeepsOneRecordPerKeyTheNewestLast) {
     FixtureGame fixture;
     auto& game = *fixture.createGame();
