@@ -193,6 +193,12 @@ TEST_P(StartFailureTest, FailsWithItsMessageAndNeverCompletes) {
 INSTANTIATE_TEST_SUITE_P(Start, StartFailureTest, ::testing::ValuesIn(startFailures()),
                          [](const ::testing::TestParamInfo<StartFailure>& test) { return test.param.name; });
 
+TEST(GameStartTest, AGameOutsideAnyContextDoesNotStart) {
+    FixtureGame fixture;
+    auto loose = std::make_shared<Game>();
+    EXPECT_THROW(loose->init(fixture.assetManager(), fixture.settingsPtr(), fixture.host().stagePtr()), runtime::StateError);
+}
+
 TEST(GameStartTest, AContinuedGameWithoutASavingIntervalFailsOnlyAfterItCompleted) {
     FixtureGame fixture;
     fixture.startNewGame();
