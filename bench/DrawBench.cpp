@@ -1,7 +1,10 @@
-// Drawing a frame at 1280 x 800: a full redraw of a typical scene, a frame in which nothing changed, and
-// a memcpy of one frame's pixels to measure them against.
+// Drawing a frame at 1280 x 800: a full redraw of a typical scene against a memcpy of its frame, and a
+// frame in which nothing changed. --benchmark_repetitions=5 gives medians over five runs.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -54,17 +57,45 @@ runtime::StagePtr scene() {
     return stage;
 }
 
-void fullRedraw(benchmark::State& state) {
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// A full redraw and the copy of its frame to the window, as the desktop shows it, one after the other in each
+// iteration: a busy machine slows both alike, so their ratio holds where separate runs would drift apart.
+void redrawAndCopy(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     auto stage = scene();
     runtime::Renderer renderer;
     renderer.redraw(*stage);
     renderer.redraw(*stage);
+    const std::size_t frameBytes = std::size_t(WIDTH) * HEIGHT * sizeof(std::uint32_t);
+    std::vector<std::uint32_t> window(std::size_t(WIDTH) * HEIGHT);
+    std::vector<double> redraws;
+    std::vector<double> copies;
+    std::vector<double> ratios;
     for (auto _ : state) {
+        auto started = Clock::now();
         renderer.redraw(*stage);
         benchmark::DoNotOptimize(renderer.pixels());
+        auto drawn = Clock::now();
+        std::memcpy(window.data(), renderer.pixels(), frameBytes);
+        benchmark::DoNotOptimize(window.data());
+        benchmark::ClobberMemory();
+        auto copied = Clock::now();
+        redraws.push_back(std::chrono::duration<double, std::milli>(drawn - started).count());
+        copies.push_back(std::chrono::duration<double, std::milli>(copied - drawn).count());
+        ratios.push_back(redraws.back() / copies.back());
     }
+    // Medians, since other work on the machine slows some iterations down.
+    state.counters["redraw_ms"] = median(redraws);
+    state.counters["memcpy_ms"] = median(copies);
+    state.counters["ratio"] = median(ratios);
 }
-BENCHMARK(fullRedraw)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(redrawAndCopy)->Unit(benchmark::kMillisecond);
 
 void unchangedFrame(benchmark::State& state) {
     auto stage = scene();
@@ -72,46 +103,48 @@ void unchangedFrame(benchmark::State& state) {
     renderer.render(*stage);
     for (auto _ : state) benchmark::DoNotOptimize(renderer.render(*stage));
 }
-BENCHMARK(unchangedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(unchangedFrame)->Unit(benchmark::kMicrosecond);
 
-void frameMemcpy(benchmark::State& state) {
-    std::vector<std::uint32_t> from(std::size_t(WIDTH) * HEIGHT, 0xFF102030u);
-    std::vector<std::uint32_t> to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(frameMemcpy)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
-// Keeps the median time per iteration of each benchmark, to print the ratios the drawing goals are stated in;
-// medians, since other work on the machine slows some repetitions down.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Keeps each benchmark's figures, the median over repetitions when there are several, to print the
+// drawing goals' lines at the end.
+class GoalReporter : public benchmark::ConsoleReporter {
 public:
+    GoalReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.aggregate_name == "median" && run.iterations > 0) {
-                seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
+            bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((single || median) && run.iterations > 0) {
+                Figures& figures = byBenchmark[run.run_name.function_name];
+                figures.secondsPerIteration = run.real_accumulated_time / double(run.iterations);
+                for (const auto& [name, counter] : run.counters) figures.counters[name] = counter.value;
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> seconds;
+    struct Figures {
+        double secondsPerIteration = 0;
+        std::map<std::string, double> counters;
+    };
+    std::map<std::string, Figures> byBenchmark;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& seconds = reporter.seconds;
-    if (seconds.count("fullRedraw") && seconds.count("frameMemcpy") && seconds.count("unchangedFrame")) {
-        std::printf("full redraw %.3f ms, memcpy of a frame %.3f ms: ratio %.2f (goal: at most 8)\n",
-                    seconds["fullRedraw"] * 1e3, seconds["frameMemcpy"] * 1e3, seconds["fullRedraw"] / seconds["frameMemcpy"]);
-        std::printf("unchanged frame %.3f us: %.4f %% of a full redraw (goal: under 1 %%)\n", seconds["unchangedFrame"] * 1e6,
-                    100 * seconds["unchangedFrame"] / seconds["fullRedraw"]);
+    auto& figures = reporter.byBenchmark;
+    if (figures.count("redrawAndCopy")) {
+        auto& counters = figures["redrawAndCopy"].counters;
+        std::printf("full redraw %.3f ms, memcpy of its frame %.3f ms: ratio %.2f (goal: at most 8)\n",
+                    counters["redraw_ms"], counters["memcpy_ms"], counters["ratio"]);
+        if (figures.count("unchangedFrame")) {
+            double unchanged = figures["unchangedFrame"].secondsPerIteration;
+            std::printf("unchanged frame %.3f us: %.4f %% of a full redraw (goal: under 1 %%)\n", unchanged * 1e6,
+                        100 * unchanged / (counters["redraw_ms"] / 1e3));
+        }
     }
     benchmark::Shutdown();
     return 0;

@@ -108,7 +108,7 @@ void catalogueAndParseScenes(benchmark::State& state) {
     state.counters["scenes"] = static_cast<double>(SCENES.size());
     state.counters["children"] = children;
 }
-BENCHMARK(catalogueAndParseScenes)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5);
+BENCHMARK(catalogueAndParseScenes)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void rasteriseFirstScene(benchmark::State& state) {
     runtime::VirtualTime time;
@@ -128,7 +128,7 @@ void rasteriseFirstScene(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(rasteriseFirstScene)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5);
+BENCHMARK(rasteriseFirstScene)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

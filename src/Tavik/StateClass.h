@@ -30,7 +30,8 @@
 //     with the old and the new value, on every call, also when the value is unchanged;
 //   - the event-free setter nameDirectUnsafe(value).
 // and the lists ATTRIBUTES and ATTRIBUTE_TYPES, a constructor that registers them and then stores the
-// defaults without events, and access by name (getAttribute, setAttribute through the evented setter).
+// defaults without events, access by name (getAttribute, setAttribute through the evented setter), and
+// className giving X (so that an Item's text form is "[object Item]"); the base must be named XAttributes.
 // None of the accessors is virtual, so a subclass cannot override them. The class of a class-typed
 // attribute must be complete (its header included): attributes hold children, never parents, so these
 // includes point down the tree.
@@ -62,6 +63,16 @@ constexpr bool isAttributeConstantName(std::string_view constant, std::string_vi
         if (!expect(isSmall(c) ? static_cast<char>(c - 'a' + 'A') : c)) return false;
     }
     return next == constant.size();
+}
+
+// The generated base of X is named XAttributes.
+constexpr std::string_view STATE_BASE_SUFFIX = "Attributes";
+constexpr bool isStateBaseName(std::string_view base) {
+    return base.size() > STATE_BASE_SUFFIX.size() && base.ends_with(STATE_BASE_SUFFIX);
+}
+// The name of the hand-written class of a generated base: "Item" for "ItemAttributes".
+constexpr std::string_view stateClassName(std::string_view base) {
+    return base.substr(0, base.size() - STATE_BASE_SUFFIX.size());
 }
 
 }  // namespace Tavik
@@ -105,6 +116,8 @@ constexpr bool isAttributeConstantName(std::string_view constant, std::string_vi
 
 #define TAVIK_STATE_CLASS(ClassName, ATTRIBUTE_LIST)                                                           \
     class ClassName : public ::Tavik::ManagedObject {                                                          \
+        static_assert(::Tavik::isStateBaseName(#ClassName), #ClassName " is not named X followed by Attributes"); \
+                                                                                                               \
     public:                                                                                                    \
         ATTRIBUTE_LIST(TAVIK_STATE_ATTRIBUTE_CONSTANT)                                                         \
         static inline const std::vector<std::string> ATTRIBUTES{ATTRIBUTE_LIST(TAVIK_STATE_ATTRIBUTE_NAME)};   \
@@ -115,6 +128,8 @@ constexpr bool isAttributeConstantName(std::string_view constant, std::string_vi
             ATTRIBUTE_LIST(TAVIK_STATE_ATTRIBUTE_DEFAULT)                                                      \
         }                                                                                                      \
         ATTRIBUTE_LIST(TAVIK_STATE_ATTRIBUTE_ACCESSORS)                                                        \
+                                                                                                               \
+        std::string className() const override { return std::string(::Tavik::stateClassName(#ClassName)); }    \
                                                                                                                \
     protected:                                                                                                 \
         bool readAttribute(std::string_view attributeName, ::runtime::Value& value) const override {           \

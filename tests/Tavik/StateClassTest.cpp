@@ -150,6 +150,20 @@ TEST(StateClassTest, ConstantNamesFollowTheUpperSnakeCaseRule) {
     }
 }
 
+TEST(StateClassTest, TextFormsAndMessagesNameTheHandWrittenClass) {
+    auto lamp = std::make_shared<Lamp>();
+    auto room = std::make_shared<Room>();
+    EXPECT_EQ(runtime::Value(lamp).toText(), "[object Lamp]");
+    room->lamps()->push(lamp);
+    EXPECT_EQ(room->lamps()->toString(), "[object Lamp]");
+    try {
+        room->lamps()->replaceObject(std::make_shared<Lamp>(), lamp);
+        FAIL();
+    } catch (const runtime::Error& error) {
+        EXPECT_STREQ(error.what(), "Object [object Lamp] you are trying to replace is not stored in ManagedArray!");
+    }
+}
+
 TEST(StateClassTest, TheHandWrittenClassAddsBehaviourOnTheAttributes) {
     Lamp lamp;
     lamp.name("ItemBulb");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "runtime/core/Errors.h"
+
 namespace runtime {
 
 namespace {
@@ -62,6 +64,10 @@ void EventDispatcher::notifyListeners(Event& event, bool capturePhase) {
         entry->listener(event);
         if (event.isImmediatePropagationStopped()) break;
     }
+}
+
+void EventDispatcher::refuseEventClass(const Event& event) {
+    throw ArgumentError("Event " + event.type() + " is not of the class its listener takes.");
 }
 
 void EventDispatcher::beginDelivery(Event& event, EventDispatcher* target) {

@@ -33,11 +33,14 @@ public:
 
     ListenerHandle addEventListener(const std::string& type, Listener listener, bool useCapture = false);
 
-    // Adds a listener that receives the event as its concrete class E.
+    // Adds a listener that receives the event as its class E. An event of the type that is no E (another
+    // class sent under the same type text) is an ArgumentError at its dispatch; the listener is not called.
     template <class E, class F>
     ListenerHandle on(const std::string& type, F&& listener) {
         return addEventListener(type, [call = std::forward<F>(listener)](Event& event) {
-            call(static_cast<E&>(event));
+            auto* typed = dynamic_cast<E*>(&event);
+            if (typed == nullptr) refuseEventClass(event);
+            call(*typed);
         });
     }
 
@@ -59,6 +62,8 @@ protected:
     static void setDeliveryState(Event& event, EventDispatcher* currentTarget, EventPhase phase);
 
 private:
+    [[noreturn]] static void refuseEventClass(const Event& event);
+
     struct Entry {
         std::uint64_t id;
         Listener listener;

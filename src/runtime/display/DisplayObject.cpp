@@ -185,62 +185,31 @@ bool DisplayObject::shapeContains(Point local) const {
     return false;
 }
 
-double DisplayObject::tweenProperty(std::string_view name) const {
-    if (name == "x") return x_;
-    if (name == "y") return y_;
-    if (name == "scaleX") return scaleX();
-    if (name == "scaleY") return scaleY();
-    if (name == "rotation") return rotation_;
-    if (name == "alpha") return alpha_;
-    if (name == "width") return width();
-    if (name == "height") return height();
-    throw ArgumentError("Property " + std::string(name) + " not found on " + className() + ".");
+std::string DisplayObject::notFound(std::string_view name) const {
+    return "Property " + std::string(name) + " not found on " + className() + ".";
 }
 
-void DisplayObject::setTweenProperty(std::string_view name, double value) {
-    if (name == "x") setX(value);
-    else if (name == "y") setY(value);
-    else if (name == "scaleX") setScaleX(value);
-    else if (name == "scaleY") setScaleY(value);
-    else if (name == "rotation") setRotation(value);
-    else if (name == "alpha") setAlpha(value);
-    else if (name == "width") setWidth(value);
-    else if (name == "height") setHeight(value);
-    else throw ArgumentError("Property " + std::string(name) + " not found on " + className() + ".");
+const PropertyTable::Entry& DisplayObject::tweenEntry(std::string_view name) const {
+    const PropertyTable::Entry* entry = properties().find(name);
+    if (entry == nullptr || !entry->isNumber || entry->set == nullptr) throw ArgumentError(notFound(name));
+    return *entry;
 }
 
-namespace {
+double DisplayObject::tweenProperty(std::string_view name) const { return tweenEntry(name).get(*this).number(); }
 
-bool isNumericProperty(std::string_view name) {
-    for (std::string_view known : {"x", "y", "scaleX", "scaleY", "rotation", "alpha", "width", "height"}) {
-        if (name == known) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-bool DisplayObject::hasProperty(std::string_view name) const {
-    return name == "name" || name == "visible" || isNumericProperty(name);
-}
+void DisplayObject::setTweenProperty(std::string_view name, double value) { tweenEntry(name).set(*this, Value(value)); }
 
 Value DisplayObject::property(std::string_view name) const {
-    if (name == "name") return Value(name_);
-    if (name == "visible") return Value(visible_);
-    if (isNumericProperty(name)) return Value(tweenProperty(name));
-    throw ReferenceError("Property " + std::string(name) + " not found on " + className() + ".");
+    const PropertyTable::Entry* entry = properties().find(name);
+    if (entry == nullptr) throw ReferenceError(notFound(name));
+    return entry->get(*this);
 }
 
 void DisplayObject::setProperty(std::string_view name, const Value& value) {
-    if (name == "name") {
-        setName(value.toText());
-    } else if (name == "visible") {
-        setVisible(value.toBoolean());
-    } else if (isNumericProperty(name)) {
-        setTweenProperty(name, value.toNumber());
-    } else {
-        throw ReferenceError("Property " + std::string(name) + " not found on " + className() + ".");
-    }
+    const PropertyTable::Entry* entry = properties().find(name);
+    if (entry == nullptr) throw ReferenceError(notFound(name));
+    if (entry->set == nullptr) throw ReferenceError("Property " + std::string(name) + " of " + className() + " can only be read.");
+    entry->set(*this, value);
 }
 
 bool DisplayObject::dispatchEvent(Event& event) {

@@ -16,6 +16,7 @@
 #include "runtime/core/Value.h"
 #include "runtime/display/Matrix.h"
 #include "runtime/display/Point.h"
+#include "runtime/display/PropertyTable.h"
 #include "runtime/display/Rectangle.h"
 #include "runtime/time/TweenTarget.h"
 
@@ -87,15 +88,24 @@ public:
     // Whether the local point falls on what the object or one of its visible children draws.
     bool shapeContains(Point local) const;
 
-    // "x", "y", "scaleX", "scaleY", "rotation", "alpha", "width" and "height".
+    // Properties by name, as views mirror model attributes, from the property table of the object's class:
+    // here "name", "visible" and the numeric "x", "y", "scaleX", "scaleY", "rotation", "alpha", "width" and
+    // "height"; subclasses add theirs. Reading or writing a name the object does not have is a
+    // ReferenceError, and so is writing one that can only be read.
+    RUNTIME_PROPERTY_TABLE(DisplayObject, void, RUNTIME_PROPERTY(name, setName), RUNTIME_PROPERTY(visible, setVisible),
+                           RUNTIME_PROPERTY(x, setX), RUNTIME_PROPERTY(y, setY), RUNTIME_PROPERTY(scaleX, setScaleX),
+                           RUNTIME_PROPERTY(scaleY, setScaleY), RUNTIME_PROPERTY(rotation, setRotation),
+                           RUNTIME_PROPERTY(alpha, setAlpha), RUNTIME_PROPERTY(width, setWidth),
+                           RUNTIME_PROPERTY(height, setHeight))
+    // The table of the object's class; RUNTIME_DISPLAY_PROPERTIES overrides it.
+    virtual const PropertyTable& properties() const { return declaredProperties(); }
+    bool hasProperty(std::string_view name) const { return properties().find(name) != nullptr; }
+    Value property(std::string_view name) const;
+    void setProperty(std::string_view name, const Value& value);
+
+    // The real-number properties, by name; an ArgumentError for any other name.
     double tweenProperty(std::string_view name) const override;
     void setTweenProperty(std::string_view name, double value) override;
-
-    // Properties by name, as views mirror model attributes: "name", "visible" and the numeric properties
-    // above; subclasses add theirs. Reading or writing a name the object does not have is a ReferenceError.
-    virtual bool hasProperty(std::string_view name) const;
-    virtual Value property(std::string_view name) const;
-    virtual void setProperty(std::string_view name, const Value& value);
 
     // Adds the capture phase (root down to the parent) and, for bubbling events, the bubble phase (parent up).
     bool dispatchEvent(Event& event) override;
@@ -155,6 +165,9 @@ private:
     friend class InteractiveObject;
     friend class Stage;
 
+    // The entry of a real-number property that can be written; an ArgumentError for any other name.
+    const PropertyTable::Entry& tweenEntry(std::string_view name) const;
+    std::string notFound(std::string_view name) const;
     void setLocalChanged();
     void setShownExtent(double extent, bool horizontal);
     void invalidateConcatenated() const;

@@ -27,12 +27,11 @@ public:
     const DisplayObjectPtr& hitArea() const { return hitArea_; }
     void setHitArea(DisplayObjectPtr hitArea);
 
-    // Adds "mouseEnabled", "buttonMode" and "useHandCursor".
-    bool hasProperty(std::string_view name) const override;
-    Value property(std::string_view name) const override;
-    void setProperty(std::string_view name, const Value& value) override;
-
     std::string className() const override { return "InteractiveObject"; }
+
+    RUNTIME_DISPLAY_PROPERTIES(InteractiveObject, DisplayObject, RUNTIME_PROPERTY(mouseEnabled, setMouseEnabled),
+                               RUNTIME_PROPERTY(buttonMode, setButtonMode),
+                               RUNTIME_PROPERTY(useHandCursor, setUseHandCursor))
 
 private:
     bool mouseEnabled_ = true;

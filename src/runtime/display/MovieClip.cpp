@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "runtime/core/Errors.h"
-
 namespace runtime {
 
 MovieClip::MovieClip(std::shared_ptr<Timeline> timeline) { setTimeline(std::move(timeline)); }
@@ -41,18 +39,6 @@ void MovieClip::addFrameScript(int frame, FrameScript script) {
 }
 
 void MovieClip::setSoundVolume(double volume) { soundVolume_ = std::clamp(volume, 0.0, 1.0); }
-
-bool MovieClip::hasProperty(std::string_view name) const { return name == "currentFrame" || Sprite::hasProperty(name); }
-
-Value MovieClip::property(std::string_view name) const {
-    if (name == "currentFrame") return Value(currentFrame_);
-    return Sprite::property(name);
-}
-
-void MovieClip::setProperty(std::string_view name, const Value& value) {
-    if (name == "currentFrame") throw ReferenceError("Property currentFrame of MovieClip can only be read.");
-    Sprite::setProperty(name, value);
-}
 
 bool MovieClip::takesFrameTicks() const { return firstScriptsPending_ || (playing_ && totalFrames() > 1); }
 

@@ -47,12 +47,9 @@ public:
     double soundVolume() const { return soundVolume_; }
     void setSoundVolume(double volume);
 
-    // Adds "currentFrame", which can only be read.
-    bool hasProperty(std::string_view name) const override;
-    Value property(std::string_view name) const override;
-    void setProperty(std::string_view name, const Value& value) override;
-
     std::string className() const override { return "MovieClip"; }
+
+    RUNTIME_DISPLAY_PROPERTIES(MovieClip, Sprite, RUNTIME_READ_ONLY_PROPERTY(currentFrame))
 
 protected:
     bool takesFrameTicks() const override;

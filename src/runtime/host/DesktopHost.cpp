@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "runtime/core/Errors.h"
 #include "runtime/display/InteractiveObject.h"
@@ -35,6 +36,31 @@ void switchScreenSaver(bool keepAwake) {
     }
 }
 
+// Wayland's library complains on stderr when it has no socket to look for; it cannot connect then anyway.
+bool waylandCanConnect() {
+    const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return std::getenv("WAYLAND_SOCKET") != nullptr || (display != nullptr && display[0] == '/') ||
+           (runtimeFolder != nullptr && runtimeFolder[0] != '\0');
+}
+
+// SDL's video drivers that show a window to someone. Without a display SDL would fall back on one that
+// draws nowhere (offscreen, dummy), and the game would run on unseen.
+std::string visibleVideoDrivers() {
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string name = SDL_GetVideoDriver(index);
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        if (name == "wayland" && !waylandCanConnect()) continue;
+        drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    return drivers;
+}
+
+bool waitInSdl(void* sdlEvent, int timeoutMs) {
+    return SDL_WaitEventTimeout(static_cast<SDL_Event*>(sdlEvent), timeoutMs) != 0;
+}
+
 }  // namespace
 
 // The SDL window with its cursors; SDL's video part lives as long as it does.
@@ -50,8 +76,14 @@ struct DesktopHost::Window {
         // Touches are turned into the pointer here, not by SDL, so that a pinch is not also a click.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // We draw with cairo and only copy the frame. An accelerated window surface would keep a
+        // (software) OpenGL context with its threads and about 100 MB for nothing.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // A driver named in SDL_VIDEODRIVER wins over this hint.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleVideoDrivers().c_str());
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            throw StateError(std::string("No window can be opened: ") + SDL_GetError());
+            throw StateError(std::string("No window can be opened: no display was found (SDL: ") + SDL_GetError() +
+                             "). Start the game in a desktop session, where DISPLAY or WAYLAND_DISPLAY is set.");
         }
         Uint32 flags = SDL_WINDOW_SHOWN | (options.width ? 0 : SDL_WINDOW_RESIZABLE);
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -94,7 +126,12 @@ struct DesktopHost::Window {
 };
 
 DesktopHost::DesktopHost(const DesktopOptions& options, const std::string& title)
-    : window_(std::make_unique<Window>(options, title)),
+    : DesktopHost(options, title, realClock_, &waitInSdl) {}
+
+DesktopHost::DesktopHost(const DesktopOptions& options, const std::string& title, Clock& clock, EventWait wait)
+    : clock_(clock),
+      waitForEvent_(std::move(wait)),
+      window_(std::make_unique<Window>(options, title)),
       stage_(std::make_shared<Stage>(window_->width(), window_->height())),
       soundPlayer_(MixerSoundBackend::openOrSilent(scheduler_)),
       application_(&switchScreenSaver),
@@ -119,7 +156,7 @@ void DesktopHost::runOnce(double maxWaitMs) {
     double untilDue = scheduler_.nextDueTime() - clock_.now();
     int waitMs = static_cast<int>(std::ceil(std::clamp(std::min(untilDue, maxWaitMs), 0.0, 1000.0)));
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, waitMs) != 0) {
+    if (waitForEvent_(&event, waitMs)) {
         handle(&event);
         while (SDL_PollEvent(&event) != 0) handle(&event);
     }

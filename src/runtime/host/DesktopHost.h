@@ -2,12 +2,14 @@
 // device services, with mouse, touch, gestures, keys and focus turned into the stage's input.
 //
 // The window's size is the stage's size and the device's screen. Frames are drawn only when the stage
-// changed, and between due moments the loop sleeps in SDL, so an idle game costs almost nothing.
+// changed, and between due moments the loop sleeps in SDL until the scheduler's next due time (or
+// input), so an idle game costs almost nothing.
 // The host installs its services (scheduler, sound player, downloads, application, device facts) for as
 // long as it lives; only one lives at a time.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +35,14 @@ public:
     // Used when the display does not tell its density.
     static constexpr double DEFAULT_DOTS_PER_INCH = 96;
 
-    // A StateError when no window can be opened.
+    // Waits for input at most timeoutMs; true when an SDL event arrived, written to sdlEvent.
+    using EventWait = std::function<bool(void* sdlEvent, int timeoutMs)>;
+
+    // A StateError when no window can be opened, also when there is no display to show one on.
     explicit DesktopHost(const DesktopOptions& options = {}, const std::string& title = "Tarnhollow");
+    // A host whose loop runs on another clock and waits with another wait: for tests of what the loop
+    // asks for, on a virtual clock that the wait moves.
+    DesktopHost(const DesktopOptions& options, const std::string& title, Clock& clock, EventWait wait);
     ~DesktopHost();
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
@@ -57,6 +65,8 @@ public:
     int windowWidth() const { return stage_->stageWidth(); }
     int windowHeight() const { return stage_->stageHeight(); }
     std::uint32_t windowId() const;
+    // Frames drawn so far; one only when the stage changed.
+    std::uint64_t framesDrawn() const { return renderer_.frameCount(); }
 
 private:
     struct Window;
@@ -68,7 +78,9 @@ private:
     void resized(int width, int height);
     void present();
 
-    RealClock clock_;
+    RealClock realClock_;
+    Clock& clock_;
+    EventWait waitForEvent_;
     Scheduler scheduler_{clock_};
     std::unique_ptr<Window> window_;
     StagePtr stage_;

@@ -1,20 +1,19 @@
-// How far a run of SVG text reaches from its pen position, laid out with pango as librsvg lays it out.
+// How far a run of SVG text reaches from its pen position, laid out as librsvg lays it out.
 //
-// Runtime-internal, main thread only: it shares one pango context.
+// Runtime-internal, main thread only: it measures with the text layout of the display (TextLayout).
 #pragma once
 
 #include <string>
+
+#include "runtime/render/TextLayout.h"
 
 namespace runtime {
 
 class TextExtent {
 public:
-    struct Font {
-        std::string family = "Times New Roman";
-        double size = 12;
-        bool bold = false;
-        bool italic = false;
-        double letterSpacing = 0;
+    // A font with SVG's initial values.
+    struct Font : TextLayout::Font {
+        Font() : TextLayout::Font{.family = "Times New Roman", .size = 12} {}
     };
 
     // How far the pen moves along the baseline.

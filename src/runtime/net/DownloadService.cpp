@@ -87,7 +87,9 @@ DownloadPtr DownloadService::start(const std::string& address, Download::Limits 
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeoutMs));
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(limits.timeoutMs, MAX_CONNECT_MS)));
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        // No compressed encodings asked for or undone: a small gzip body may inflate to hundreds of megabytes
+        // inside one poll, holding the main loop for frames. Bodies arrive as the server sends them.
+        curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);

@@ -1,5 +1,6 @@
 // The run-wide downloader: http and https transfers side by side over libcurl's multi interface,
-// polled from the main loop while any runs, so that nothing waits on the network.
+// polled from the main loop while any runs, so that nothing waits on the network. Bodies arrive as sent:
+// no compressed encoding is asked for or undone, so that no poll holds the loop inflating one.
 #pragma once
 
 #include <map>

@@ -2,6 +2,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/render/Canvas.h"
 
 namespace runtime {
@@ -23,6 +26,10 @@ PangoContext* sharedContext() {
     return context;
 }
 
+// Larger sizes and spacings lay out as these, well inside what pango's integer units hold.
+constexpr double MAX_FONT_SIZE = 10000;
+constexpr double MAX_LETTER_SPACING = 10000;
+
 PangoAlignment alignmentOf(TextFormatAlign align) {
     switch (align) {
     case TextFormatAlign::Center:
@@ -35,6 +42,24 @@ PangoAlignment alignmentOf(TextFormatAlign align) {
     return PANGO_ALIGN_LEFT;
 }
 
+TextLayout::Font fontOf(const TextFormat& resolved) {
+    return {.family = *resolved.font, .size = *resolved.size, .bold = *resolved.bold, .italic = *resolved.italic};
+}
+
+// pango takes valid UTF-8 only: each broken sequence becomes the replacement character.
+std::string laidOutText(const std::string& text) {
+    gchar* valid = g_utf8_make_valid(text.c_str(), static_cast<gssize>(text.size()));
+    std::string lines(valid);
+    g_free(valid);
+    std::replace(lines.begin(), lines.end(), '\r', '\n');
+    return lines;
+}
+
+Rectangle inPixels(const PangoRectangle& rectangle) {
+    return {double(rectangle.x) / PANGO_SCALE, double(rectangle.y) / PANGO_SCALE, double(rectangle.width) / PANGO_SCALE,
+            double(rectangle.height) / PANGO_SCALE};
+}
+
 }  // namespace
 
 struct TextLayout::Pango {
@@ -45,34 +70,43 @@ struct TextLayout::Pango {
     PangoLayout* layout;
 };
 
-TextLayout::TextLayout(const std::string& text, const TextFormat& format, double wrapWidth)
+TextLayout::TextLayout(const std::string& text, const Font& font, TextFormatAlign align, double wrapWidth)
     : pango_(std::make_unique<Pango>(pango_layout_new(sharedContext()))) {
-    const TextFormat resolved = TextFormat::defaults().mergedWith(format);
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, resolved.font->c_str());
-    pango_font_description_set_absolute_size(font, *resolved.size * PANGO_SCALE);
-    pango_font_description_set_weight(font, *resolved.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(font, *resolved.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     PangoLayout* layout = pango_->layout;
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    pango_layout_set_alignment(layout, alignmentOf(*resolved.align));
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, font.family.c_str());
+    const double size = std::isfinite(font.size) && font.size > 0 ? std::min(font.size, MAX_FONT_SIZE) : 0;
+    pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
+    pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+    if (font.letterSpacing != 0 && std::isfinite(font.letterSpacing)) {
+        const double spacing = std::clamp(font.letterSpacing, -MAX_LETTER_SPACING, MAX_LETTER_SPACING);
+        PangoAttrList* attributes = pango_attr_list_new();
+        pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(static_cast<int>(spacing * PANGO_SCALE)));
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
+    }
+    pango_layout_set_alignment(layout, alignmentOf(align));
     if (wrapWidth > 0) {
         pango_layout_set_width(layout, static_cast<int>(wrapWidth * PANGO_SCALE));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }
-    // The platform breaks lines at carriage returns as well as line feeds.
-    std::string lines = text;
-    for (char& character : lines) {
-        if (character == '\r') character = '\n';
-    }
-    pango_layout_set_text(layout, lines.c_str(), static_cast<int>(lines.size()));
-    PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
-    left_ = double(logical.x) / PANGO_SCALE;
-    width_ = double(logical.width) / PANGO_SCALE;
-    height_ = double(logical.height) / PANGO_SCALE;
+    pango_layout_set_text(layout, laidOutText(text).c_str(), -1);
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(layout, &ink, &logical);
+    const Rectangle lines = inPixels(logical);
+    left_ = lines.x;
+    width_ = lines.width;
+    height_ = lines.height;
+    if (ink.width > 0 && ink.height > 0) ink_ = inPixels(ink);
+    baseline_ = double(pango_layout_get_baseline(layout)) / PANGO_SCALE;
 }
+
+TextLayout::TextLayout(const std::string& text, const TextFormat& format, double wrapWidth)
+    : TextLayout(text, fontOf(TextFormat::defaults().mergedWith(format)),
+                 *TextFormat::defaults().mergedWith(format).align, wrapWidth) {}
 
 TextLayout::~TextLayout() = default;
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/error.h>
 
 #include <atomic>
 #include <cmath>
@@ -36,6 +37,10 @@ std::vector<std::uint8_t> toDeviceFormat(const DecodedSound& sound, int rate, un
     return converted;
 }
 
+// ALSA prints a screenful of its configuration's lookups when there is no sound card; the reason SDL
+// gives for the failed open says what matters, in the one line traced below.
+extern "C" void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 // Device-format samples and the SDL_mixer chunk that plays them without copying.
@@ -57,6 +62,7 @@ std::unique_ptr<SoundBackend> MixerSoundBackend::openOrSilent(Scheduler& schedul
         return std::make_unique<TimedSoundBackend>(scheduler);
     };
     if (openBackend.load() != nullptr) return silent("the device is taken by another sound player");
+    snd_lib_error_set_handler(&ignoreAlsaMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(SDL_GetError());
     if (Mix_OpenAudio(DEVICE_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, DEVICE_BUFFER_FRAMES) != 0) {
         std::string reason = Mix_GetError();

@@ -16,11 +16,12 @@ class Dialog : public DialogAttributes {
 public:
     static inline const std::string TYPE_NAME = "zorvi.model.Dialog";
 
-    const std::shared_ptr<view::base::DialogView>& view() const { return view_; }
-    void view(std::shared_ptr<view::base::DialogView> view) { view_ = std::move(view); }
+    // The panel while the dialogue is on screen; the dialog layer owns it.
+    std::shared_ptr<view::base::DialogView> view() const { return view_.lock(); }
+    void view(const std::shared_ptr<view::base::DialogView>& view) { view_ = view; }
 
 private:
-    std::shared_ptr<view::base::DialogView> view_;
+    std::weak_ptr<view::base::DialogView> view_;
 };
 
 using DialogPtr = std::shared_ptr<Dialog>;

@@ -15,6 +15,7 @@ public:
     static inline const std::string TYPE_NAME = "zorvi.model.DialogManager";
 
 private:
+    // The game given to init; not owned (docs/ownership.md).
     std::weak_ptr<Game> game_;
 };
 

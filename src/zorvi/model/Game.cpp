@@ -6,4 +6,9 @@ namespace zorvi::model {
 
 Game::Game() { ModelTypes::registerAll(); }
 
+void Game::keepView(const Tavik::ManagedObject& model, std::shared_ptr<runtime::DisplayObject> view) {
+    if (view) keptViews_[&model] = std::move(view);
+    else keptViews_.erase(&model);
+}
+
 }  // namespace zorvi::model

@@ -1,30 +1,18 @@
 // The root of the game state, and the hub through which managers, views and scripts reach one another.
 //
 // Constructing a game registers the state classes' type strings, so that a save can be read into it.
+// Who owns what while a game runs (docs/ownership.md): the context owns the game and the models below it;
+// the game owns what runs it (its managers, its view factory and its views); whatever refers back to the
+// game, a model or a view does so without owning it.
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 
 #include "zorvi/model/GameAttributes.h"
 
 namespace runtime {
-class Stage;
-class Timer;
-}  // namespace runtime
-namespace zorvi::gameplay {
-class AnimationManager;
-class AssetManager;
-class DescriptionManager;
-class GameSettings;
-class InGameMenu;
-class KeyboardHighlights;
-class ModalManager;
-}  // namespace zorvi::gameplay
-namespace zorvi::view {
-class ViewFactory;
-}
-namespace zorvi::view::base {
-class GameView;
+class DisplayObject;
 }
 
 namespace zorvi::model {
@@ -33,30 +21,16 @@ class Game : public GameAttributes {
 public:
     Game();
 
-    const std::shared_ptr<view::base::GameView>& view() const { return view_; }
-    const std::shared_ptr<gameplay::GameSettings>& settings() const { return settings_; }
-    const std::shared_ptr<gameplay::AssetManager>& assetManager() const { return assetManager_; }
-    const std::shared_ptr<runtime::Stage>& stage() const { return stage_; }
-    const std::shared_ptr<view::ViewFactory>& viewFactory() const { return viewFactory_; }
-    const std::shared_ptr<gameplay::ModalManager>& modalManager() const { return modalManager_; }
-    const std::shared_ptr<gameplay::DescriptionManager>& descriptionManager() const { return descriptionManager_; }
-    const std::shared_ptr<gameplay::AnimationManager>& animationManager() const { return animationManager_; }
-    const std::shared_ptr<gameplay::InGameMenu>& inGameMenu() const { return inGameMenu_; }
-    // None unless the platform is "platformTv".
-    const std::shared_ptr<gameplay::KeyboardHighlights>& keyboardHighlights() const { return keyboardHighlights_; }
+    // Keeps the view of one of the game's models for as long as the game lives, on screen or not: a scene's
+    // view while another scene is shown, an item's close-up while the item is not selected. Models refer to
+    // their views weakly, so a view that leaves the view tree for a while is owned here. One view per
+    // model: keeping another replaces it, keeping none lets it go.
+    void keepView(const Tavik::ManagedObject& model, std::shared_ptr<runtime::DisplayObject> view);
 
 private:
-    std::shared_ptr<view::base::GameView> view_;
-    std::shared_ptr<gameplay::GameSettings> settings_;
-    std::shared_ptr<gameplay::AssetManager> assetManager_;
-    std::shared_ptr<runtime::Stage> stage_;
-    std::shared_ptr<view::ViewFactory> viewFactory_;
-    std::shared_ptr<gameplay::ModalManager> modalManager_;
-    std::shared_ptr<gameplay::DescriptionManager> descriptionManager_;
-    std::shared_ptr<gameplay::AnimationManager> animationManager_;
-    std::shared_ptr<gameplay::InGameMenu> inGameMenu_;
-    std::shared_ptr<gameplay::KeyboardHighlights> keyboardHighlights_;
-    std::shared_ptr<runtime::Timer> saveTimer_;
+    // By the model's address: the models whose views are kept (scenes, items) stay in the context for the
+    // whole game, so an address names one model for as long as its entry is here.
+    std::unordered_map<const Tavik::ManagedObject*, std::shared_ptr<runtime::DisplayObject>> keptViews_;
 };
 
 using GamePtr = std::shared_ptr<Game>;

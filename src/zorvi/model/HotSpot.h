@@ -16,12 +16,12 @@ class HotSpot : public HotSpotAttributes {
 public:
     static inline const std::string TYPE_NAME = "zorvi.model.HotSpot";
 
-    // The clip holding the invisible rectangle that takes the touches.
-    const std::shared_ptr<runtime::MovieClip>& view() const { return view_; }
-    void view(std::shared_ptr<runtime::MovieClip> view) { view_ = std::move(view); }
+    // The clip holding the invisible rectangle that takes the touches; its scene's view owns it.
+    std::shared_ptr<runtime::MovieClip> view() const { return view_.lock(); }
+    void view(const std::shared_ptr<runtime::MovieClip>& view) { view_ = view; }
 
 private:
-    std::shared_ptr<runtime::MovieClip> view_;
+    std::weak_ptr<runtime::MovieClip> view_;
 };
 
 using HotSpotPtr = std::shared_ptr<HotSpot>;

@@ -18,11 +18,13 @@ class Inventory : public InventoryAttributes {
 public:
     static inline const std::string TYPE_NAME = "zorvi.model.Inventory";
 
-    const std::shared_ptr<view::base::InventoryView>& view() const { return view_; }
+    // The bar in the inventory layer, which owns it.
+    std::shared_ptr<view::base::InventoryView> view() const { return view_.lock(); }
 
 private:
+    // The game given to init; not owned (docs/ownership.md).
     std::weak_ptr<Game> game_;
-    std::shared_ptr<view::base::InventoryView> view_;
+    std::weak_ptr<view::base::InventoryView> view_;
 };
 
 using InventoryPtr = std::shared_ptr<Inventory>;

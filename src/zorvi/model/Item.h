@@ -21,15 +21,16 @@ public:
     // item's pictures.
     std::string nameWithSuffix() const;
 
-    const std::shared_ptr<view::base::ItemView>& view() const { return view_; }
-    void view(std::shared_ptr<view::base::ItemView> view) { view_ = std::move(view); }
-    // None for an item without a close-up.
-    const std::shared_ptr<view::base::ItemZoomView>& zoomView() const { return zoomView_; }
-    void zoomView(std::shared_ptr<view::base::ItemZoomView> zoomView) { zoomView_ = std::move(zoomView); }
+    // The slot, which the inventory view's item container owns while the item is held.
+    std::shared_ptr<view::base::ItemView> view() const { return view_.lock(); }
+    void view(const std::shared_ptr<view::base::ItemView>& view) { view_ = view; }
+    // The close-up, kept by the game (Game::keepView) while it is not shown; none for an item without one.
+    std::shared_ptr<view::base::ItemZoomView> zoomView() const { return zoomView_.lock(); }
+    void zoomView(const std::shared_ptr<view::base::ItemZoomView>& zoomView) { zoomView_ = zoomView; }
 
 private:
-    std::shared_ptr<view::base::ItemView> view_;
-    std::shared_ptr<view::base::ItemZoomView> zoomView_;
+    std::weak_ptr<view::base::ItemView> view_;
+    std::weak_ptr<view::base::ItemZoomView> zoomView_;
 };
 
 using ItemPtr = std::shared_ptr<Item>;

@@ -18,11 +18,13 @@ class SceneNavigator : public SceneNavigatorAttributes {
 public:
     static inline const std::string TYPE_NAME = "zorvi.model.SceneNavigator";
 
-    const std::shared_ptr<view::base::SceneNavigatorView>& view() const { return view_; }
+    // In the scene layer, which owns it.
+    std::shared_ptr<view::base::SceneNavigatorView> view() const { return view_.lock(); }
 
 private:
+    // The game given to init; not owned (docs/ownership.md).
     std::weak_ptr<Game> game_;
-    std::shared_ptr<view::base::SceneNavigatorView> view_;
+    std::weak_ptr<view::base::SceneNavigatorView> view_;
 };
 
 using SceneNavigatorPtr = std::shared_ptr<SceneNavigator>;

@@ -16,12 +16,12 @@ class SceneObject : public SceneObjectAttributes {
 public:
     static inline const std::string TYPE_NAME = "zorvi.model.SceneObject";
 
-    // The clip that shows the picture, with its numbered frames.
-    const std::shared_ptr<runtime::MovieClip>& view() const { return view_; }
-    void view(std::shared_ptr<runtime::MovieClip> view) { view_ = std::move(view); }
+    // The clip that shows the picture, with its numbered frames; its scene's view owns it.
+    std::shared_ptr<runtime::MovieClip> view() const { return view_.lock(); }
+    void view(const std::shared_ptr<runtime::MovieClip>& view) { view_ = view; }
 
 private:
-    std::shared_ptr<runtime::MovieClip> view_;
+    std::weak_ptr<runtime::MovieClip> view_;
 };
 
 using SceneObjectPtr = std::shared_ptr<SceneObject>;

@@ -198,6 +198,18 @@ TEST_F(LanguageFileTest, CluesOfThePuzzlesAreSaid) {
         {"dialog_Scene4_board", "glasses"},
         {"dialog_Scene3Safe_safeLocked", "safe cracker"},
         {"dialog_Scene4_safeCracker", "needle"},
+        // the wire must be stripped before the joint takes it
+        {"dialog_Scene2_wires", "pliers"},
+        {"dialog_Scene4_connection", "strip"},
+        {"dialog_Scene4_fixedConnection", "stripped"},
+        // nothing on screen changes when the wheels are right, and the placed cracker's own line is never shown
+        {"dialog_Scene3Safe_safeLocked", "handle"},
+        {"dialog_Scene4_safeCracker", "handle"},
+        // the lamp needs both the battery and the joint
+        {"dialog_Scene4_battery", "cable"},
+        // as the yearbook's page has it
+        {"dialog_Scene5Yearbook_may", "Stay away from my cat, Catboy!"},
+        {"dialog_Scene5Yearbook_melody", "Friends forever, Catboy!"},
     };
     for (const auto& [key, clue] : cases) EXPECT_TRUE(contains(text(key), clue)) << key << ": " << text(key);
 }

@@ -122,6 +122,33 @@ const Names ITEMS = {
     "ItemGlasses",
 };
 
+// What the player selects an item for and then touches: the scene child the scripts use it on, or the
+// item that a combination rule joins it with (both ways round).
+struct ItemUse {
+    std::string item;
+    std::string touched;
+};
+
+const std::vector<ItemUse> ITEM_USES = {
+    {"ItemForce", "Scene2 chair"},
+    {"ItemFood", "Scene1 hole"},
+    {"ItemKey", "Scene1 door"},
+    {"ItemWatchHook", "Scene2 hole"},
+    {"ItemPenLoaded", "Scene5 bridge"},
+    {"ItemFabricForce", "Scene5 mirror"},
+    {"ItemMirrorAndChairLeg", "Scene2 lasers"},
+    {"ItemPliers", "Scene4 connection"},
+    {"ItemWireClean", "Scene4 fixedConnection"},
+    {"ItemAcid", "Scene4 battery"},
+    {"ItemSafeCracker", "Scene3Safe safeLocked"},
+    {"ItemGlasses", "Scene4 board"},
+    {"ItemChairLeg", "ItemMirrorShard"}, {"ItemMirrorShard", "ItemChairLeg"},
+    {"ItemWatch", "ItemHook"},           {"ItemHook", "ItemWatch"},
+    {"ItemWire", "ItemPliers"},          {"ItemPliers", "ItemWire"},
+    {"ItemPen", "ItemBullets"},          {"ItemBullets", "ItemPen"},
+    {"ItemForce", "ItemCloth"},          {"ItemCloth", "ItemForce"},
+};
+
 // Clips of the shell movie and the frame that a script of the shell acts on; those that play there must
 // not stop on the way.
 struct ShellClip {
@@ -258,6 +285,46 @@ TEST(MoviesContentTest, EveryChildThatADescriptionKeyNamesExistsInItsScene) {
     }
 }
 
+// Scenes are scaled to the screen's width and centred, so a 20:9 phone shows only these stage rows of 700.
+constexpr double VISIBLE_TOP = 115;
+constexpr double VISIBLE_BOTTOM = 585;
+
+bool isDecoration(const std::string& name) {
+    static const std::regex decoration("instance[0-9]");
+    return std::regex_search(name, decoration);
+}
+
+// Where a child of a scene's root reaches on any of its frames, in stage coordinates.
+runtime::Rectangle placedExtent(const DisplayObjectPtr& child, const runtime::DisplayObject* stage) {
+    const MovieClipPtr clip = std::dynamic_pointer_cast<MovieClip>(child);
+    if (!clip) return child->getBounds(stage);
+    runtime::Rectangle extent;
+    for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+        clip->gotoAndStop(frame);
+        extent = extent.united(clip->getBounds(stage));
+    }
+    return extent;
+}
+
+TEST(MoviesContentTest, EveryNamedChildIsInsideTheBandEveryScreenShows) {
+    // What a player must see or touch cannot lie where a wide phone cuts the scene off: every hot spot and
+    // named object, whatever the scripts show of it later. Decoration may cross the band.
+    for (const SceneContent& content : SCENES) {
+        const Movie& scene = movie(content.scene);
+        const MovieClipPtr root = scene.createRoot();
+        for (int index = 0; index < root->numChildren(); ++index) {
+            const DisplayObjectPtr child = root->getChildAt(index);
+            if (isDecoration(child->name())) continue;
+            const runtime::Rectangle extent = placedExtent(child, root.get());
+            EXPECT_TRUE(extent.y >= VISIBLE_TOP && extent.y + extent.height <= VISIBLE_BOTTOM && extent.x >= 0 &&
+                        extent.x + extent.width <= scene.stageWidth())
+                << content.scene << ": \"" << child->name() << "\" spans x " << extent.x << " to "
+                << extent.x + extent.width << ", y " << extent.y << " to " << extent.y + extent.height
+                << "; a 20:9 screen shows rows " << VISIBLE_TOP << " to " << VISIBLE_BOTTOM;
+        }
+    }
+}
+
 TEST(MoviesContentTest, EveryPictureTheSkinFilesNameIsAClassOfTheInterfaceMovie) {
     const Movie& interface = movie("Interface");
     auto expectInterfaceClass = [&](const std::string& key, const std::string& where) {
@@ -297,6 +364,29 @@ TEST(MoviesContentTest, EveryItemHasItsPictureAndEveryPictureIsOfAnItem) {
     // A class for no item (a misspelt close-up) would never be shown.
     for (const std::string& className : item.symbolNames()) {
         EXPECT_TRUE(pictures.contains(className)) << "the Item movie's class " << className << " is of no item";
+    }
+}
+
+TEST(MoviesContentTest, NoItemThatIsUsedAfterSelectingHasACloseUp) {
+    // A close-up covers the whole screen, the slots too, and a tap on it only deselects the item: while
+    // it shows, the selected item can touch nothing. Besides the uses above, every line the language
+    // file holds for a child touched with an item ("dialog_Scene2_chair_ItemAcid") invites that touch.
+    std::map<std::string, std::string> uses;
+    for (const ItemUse& use : ITEM_USES) uses.emplace(use.item, use.touched);
+    const std::string language = runtime::EmbeddedFiles::bytes("texts/English.yaml")->text();
+    const runtime::RecordPtr lines = runtime::YamlReader::readMapping(language, "English");
+    static const std::regex itemLine(R"re(^dialog_(Scene\w+?)_([a-zA-Z]+)_(Item[A-Za-z]+?)(_\d+)?$)re");
+    for (const std::string& key : lines->keys()) {
+        std::smatch match;
+        if (std::regex_match(key, match, itemLine)) uses.emplace(match[3], match[1].str() + " " + match[2].str());
+    }
+
+    const Movie& item = movie("Item");
+    for (const std::string& name : ITEMS) {
+        const auto use = uses.find(name);
+        if (!item.hasSymbol(name.substr(4) + "Zoom") || use == uses.end()) continue;
+        ADD_FAILURE() << name << " has a close-up, which hides everything until it is tapped away, yet the player "
+                      << "selects it to use on " << use->second;
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/Errors.h"
+
 namespace runtime {
 namespace {
 
@@ -72,6 +74,17 @@ TEST_F(EventDispatcherTest, TypedListenersSeeTheirEventClassAndTheTarget) {
     EXPECT_EQ(seen, "payload");
     EXPECT_EQ(target, dispatcher.get());
     EXPECT_EQ(event.currentTarget(), nullptr);
+
+    // Another class sent under the same type is refused, never handed over as a NamedEvent.
+    seen.clear();
+    Event plain("named");
+    try {
+        dispatcher->dispatchEvent(plain);
+        FAIL();
+    } catch (const ArgumentError& error) {
+        EXPECT_STREQ(error.what(), "Event named is not of the class its listener takes.");
+    }
+    EXPECT_EQ(seen, "");
 }
 
 TEST_F(EventDispatcherTest, StoppingImmediatePropagationSkipsTheRemainingListeners) {

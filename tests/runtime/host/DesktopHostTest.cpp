@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "runtime/core/Errors.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Shape.h"
@@ -16,6 +18,7 @@
 #include "runtime/display/TransformGestureEvent.h"
 #include "runtime/host/DesktopVirtualDisplay.h"
 #include "runtime/host/HeadlessHost.h"
+#include "runtime/time/VirtualClock.h"
 
 namespace runtime {
 namespace {
@@ -246,20 +249,77 @@ TEST_F(DesktopHostTest, TheDeviceReportsTheWindowAsItsScreenWithTheGivenDensity)
     EXPECT_EQ(host->stage().stageWidth(), WIDTH);
 }
 
-TEST_F(DesktopHostTest, AnIdleWindowCostsAlmostNoProcessorTime) {
-    auto processorSeconds = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    };
-    double before = processorSeconds();
-    auto start = std::chrono::steady_clock::now();
-    runFor(3000);
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    double share = (processorSeconds() - before) / wall;
-    RecordProperty("idleProcessorShare", std::to_string(share));
-    EXPECT_LT(share, 0.02);
+TEST_F(DesktopHostTest, AnIdleLoopDrawsNothingAndSleepsUntilTheSchedulersNextDueTime) {
+    // The loop on a virtual clock: the wait moves the clock by what the loop asks for and hands on SDL's events.
+    host.reset();
+    VirtualClock clock;
+    std::vector<int> waits;
+    DesktopOptions options;
+    options.width = WIDTH;
+    options.height = HEIGHT;
+    host = std::make_unique<DesktopHost>(options, "test", clock, [&](void* event, int timeoutMs) {
+        waits.push_back(timeoutMs);
+        clock.setNow(clock.now() + timeoutMs);
+        return SDL_PollEvent(static_cast<SDL_Event*>(event)) != 0;
+    });
+    buildScene(host->stage());
+    for (int turn = 0; turn < 10; ++turn) host->runOnce(1000);  // the first frame is drawn
+    const std::uint64_t drawn = host->framesDrawn();
+    ASSERT_GT(drawn, 0u);
+
+    // An idle second: one wake per frame tick, each sleeping until that tick, and nothing drawn.
+    const std::uint64_t ticks = host->scheduler().frameCount();
+    waits.clear();
+    const double start = clock.now();
+    while (clock.now() < start + 1000) host->runOnce(1000);
+    EXPECT_EQ(host->framesDrawn(), drawn);
+    EXPECT_EQ(host->scheduler().frameCount() - ticks, waits.size());
+    EXPECT_NEAR(static_cast<double>(waits.size()), 30, 1);
+    for (int wait : waits) {
+        EXPECT_GE(wait, 33);
+        EXPECT_LE(wait, 34);
+    }
+
+    // A timer due sooner than the next tick shortens the sleep to it.
+    bool fired = false;
+    host->scheduler().after(5, [&] { fired = true; });
+    waits.clear();
+    host->runOnce(1000);
+    EXPECT_EQ(waits, std::vector<int>{5});
+    EXPECT_TRUE(fired);
+
+    // A change is drawn once, at the next tick.
+    child("button").setX(40);
+    host->runOnce(1000);
+    EXPECT_EQ(host->framesDrawn(), drawn + 1);
+    host->runOnce(1000);
+    EXPECT_EQ(host->framesDrawn(), drawn + 1);
+}
+
+TEST_F(DesktopHostTest, TheWindowIsShownWithoutAGraphicsContext) {
+    // An accelerated window surface keeps an OpenGL renderer (with its threads) behind the window.
+    EXPECT_EQ(SDL_GetRenderer(SDL_GetWindowFromID(host->windowId())), nullptr);
+    EXPECT_GT(host->framesDrawn(), 0u);
+}
+
+TEST(DesktopHostWithoutDisplayTest, NoDisplayIsAStateErrorThatSaysSo) {
+    // Without a display SDL would pick a driver that shows nothing, and the program would run on unseen.
+    const std::vector<std::string> names = {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
+                                            "SDL_VIDEODRIVER"};
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const auto& name : names) {
+        if (const char* value = std::getenv(name.c_str())) saved.emplace_back(name, value);
+        unsetenv(name.c_str());
+    }
+    std::string message;
+    try {
+        DesktopHost host;
+    } catch (const StateError& error) {
+        message = error.what();
+    }
+    for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+    EXPECT_EQ(message.rfind("No window can be opened: no display was found (SDL: ", 0), 0u) << message;
+    EXPECT_NE(message.find("where DISPLAY or WAYLAND_DISPLAY is set."), std::string::npos) << message;
 }
 
 TEST(DesktopHostResizeTest, AResizableWindowResizesTheStageAndTheScreen) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "runtime/net/DownloadErrorEvent.h"
@@ -14,6 +18,47 @@ namespace runtime {
 namespace {
 
 using Answer = testing::LocalHttpServer::Answer;
+
+// A gzip body of count zero bytes (count at least 1), about as small as deflate makes it: one block of
+// fixed codes holding a literal zero and then copies of 258 bytes at distance 1, 13 bits each.
+std::string gzipOfZeros(std::size_t count) {
+    std::string out("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10);
+    std::uint32_t pending = 0;
+    int pendingBits = 0;
+    auto putBits = [&](std::uint32_t value, int length) {  // deflate packs from the lowest bit up
+        pending |= value << pendingBits;
+        for (pendingBits += length; pendingBits >= 8; pendingBits -= 8, pending >>= 8) out += static_cast<char>(pending & 0xFF);
+    };
+    auto putCode = [&](std::uint32_t code, int length) {  // codes go highest bit first
+        for (int bit = length - 1; bit >= 0; --bit) putBits((code >> bit) & 1, 1);
+    };
+    auto putLittleEndian = [&](std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte) out += static_cast<char>((value >> (8 * byte)) & 0xFF);
+    };
+    putBits(1, 1);  // the last block
+    putBits(1, 2);  // fixed codes
+    putCode(0x30, 8);  // literal 0
+    std::size_t left = count - 1;
+    for (; left >= 258; left -= 258) {
+        putCode(0xC5, 8);  // length 258
+        putCode(0, 5);     // distance 1
+    }
+    for (; left > 0; --left) putCode(0x30, 8);
+    putCode(0, 7);  // end of block
+    if (pendingBits > 0) putBits(0, 8 - pendingBits);
+
+    std::uint32_t table[256];
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < count; ++i) crc = table[crc & 0xFF] ^ (crc >> 8);
+    putLittleEndian(crc ^ 0xFFFFFFFFu);
+    putLittleEndian(static_cast<std::uint32_t>(count));
+    return out;
+}
 
 class DownloadServiceTest : public ::testing::Test {
 protected:
@@ -98,6 +143,24 @@ TEST_F(DownloadServiceTest, FailuresAreAnnouncedWithWhatWentWrong) {
         EXPECT_NE(outcome->error.find(testCase.expected), std::string::npos) << outcome->error;
         EXPECT_LT(clock.now() - startedAt, 3000);
     }
+}
+
+TEST_F(DownloadServiceTest, ACompressedBodyIsNeitherAskedForNorInflated) {
+    // Inflation happens inside a poll, without bound: 16 MiB of zeros sent as 100 KB would hold the loop for frames.
+    const std::string compressed = gzipOfZeros(16 * 1024 * 1024);
+    ASSERT_LT(compressed.size(), 120u * 1024);
+    server.answer("/feed.xml", Answer::encoded(compressed, "gzip"));
+    auto feed = service.start(server.address("/feed.xml"));
+    auto outcome = watch(feed);
+    ASSERT_TRUE(runUntil([&] { return outcome->finished; }));
+    EXPECT_TRUE(outcome->completed) << outcome->error;
+    EXPECT_EQ(feed->bytes()->length(), compressed.size());
+    EXPECT_TRUE(std::string(feed->bytes()->bytes().begin(), feed->bytes()->bytes().end()) == compressed);
+
+    std::string head = server.requestHead("/feed.xml");
+    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_NE(head.find("get /feed.xml"), std::string::npos) << head;
+    EXPECT_EQ(head.find("accept-encoding"), std::string::npos) << head;
 }
 
 TEST_F(DownloadServiceTest, AClosedDownloadAnnouncesNothingAndListenersMayStartMore) {

@@ -46,6 +46,11 @@ Answer Answer::withoutLength(std::string body) { return make(200, std::move(body
 Answer Answer::never() { return make(200, "", true, true, ""); }
 Answer Answer::redirect(std::string location) { return make(302, "", true, false, std::move(location)); }
 Answer Answer::notFound() { return make(404, "not here", true, false, ""); }
+Answer Answer::encoded(std::string body, std::string encoding) {
+    Answer answer = ok(std::move(body));
+    answer.encoding = std::move(encoding);
+    return answer;
+}
 
 LocalHttpServer::LocalHttpServer() {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
@@ -74,6 +79,12 @@ std::string LocalHttpServer::address(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
+std::string LocalHttpServer::requestHead(const std::string& path) const {
+    std::lock_guard lock(requestsMutex_);
+    auto found = requestHeads_.find(path);
+    return found != requestHeads_.end() ? found->second : "";
+}
+
 void LocalHttpServer::acceptConnections() {
     while (!stopping_) {
         if (!waitReadable(listener_, 20)) continue;
@@ -95,6 +106,10 @@ void LocalHttpServer::serve(int connection) {
     }
     std::size_t pathStart = request.find(' ') + 1;
     std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
+    {
+        std::lock_guard lock(requestsMutex_);
+        requestHeads_[path] = request.substr(0, request.find("\r\n\r\n"));
+    }
     auto found = answers_.find(path);
     Answer answer = found != answers_.end() ? found->second : Answer::notFound();
     if (answer.silent) {
@@ -103,6 +118,7 @@ void LocalHttpServer::serve(int connection) {
         std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " Whatever\r\nConnection: close\r\n";
         if (answer.announceLength) head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
         if (!answer.location.empty()) head += "Location: " + answer.location + "\r\n";
+        if (!answer.encoding.empty()) head += "Content-Encoding: " + answer.encoding + "\r\n";
         sendAll(connection, head + "\r\n");
         sendAll(connection, answer.body);
     }

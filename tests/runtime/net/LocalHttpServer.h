@@ -18,12 +18,14 @@ public:
         bool announceLength = true;  // false: no Content-Length, the body ends when the connection closes
         bool silent = false;         // true: takes the request and never answers
         std::string location;        // sent as Location, for redirects
+        std::string encoding;        // sent as Content-Encoding
 
         static Answer ok(std::string body);
         static Answer withoutLength(std::string body);
         static Answer never();
         static Answer redirect(std::string location);
         static Answer notFound();
+        static Answer encoded(std::string body, std::string encoding);
     };
 
     LocalHttpServer();
@@ -34,6 +36,8 @@ public:
     // Call before the first request; unknown paths get 404.
     void answer(const std::string& path, Answer answer);
     std::string address(const std::string& path) const;
+    // The head of the last request for the path, empty while none arrived.
+    std::string requestHead(const std::string& path) const;
 
 private:
     void acceptConnections();
@@ -43,6 +47,8 @@ private:
     int port_;
     std::atomic<bool> stopping_{false};
     std::map<std::string, Answer> answers_;
+    mutable std::mutex requestsMutex_;
+    std::map<std::string, std::string> requestHeads_;
     std::mutex connectionsMutex_;
     std::vector<std::thread> connections_;
     std::thread acceptor_;

@@ -3,8 +3,12 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <functional>
 #include <thread>
 
@@ -129,6 +133,31 @@ TEST(MixerSoundBackendWithoutDeviceTest, TheSilentBackendTakesOverAndStillComple
     }
     EXPECT_TRUE(completed);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+TEST(MixerSoundBackendWithoutDeviceTest, AlsaPrintsNothingOfItsOwnWhateverTheDevice) {
+    // Without a sound card ALSA would print its configuration's failed lookups, line after line.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    RealClock clock;
+    Scheduler scheduler(clock);
+    Trace::Capture trace;
+    std::fflush(stderr);
+    FILE* printed = std::tmpfile();
+    ASSERT_NE(printed, nullptr);
+    int stderrCopy = dup(STDERR_FILENO);
+    dup2(fileno(printed), STDERR_FILENO);
+    auto backend = MixerSoundBackend::openOrSilent(scheduler);
+    backend.reset();
+    std::fflush(stderr);
+    dup2(stderrCopy, STDERR_FILENO);
+    close(stderrCopy);
+    std::string text(static_cast<std::size_t>(std::ftell(printed)), '\0');
+    std::rewind(printed);
+    EXPECT_EQ(std::fread(text.data(), 1, text.size(), printed), text.size());
+    std::fclose(printed);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(text, "");
+    EXPECT_LE(trace.lines().size(), 1u);  // the one line on a missing device
 }
 
 }  // namespace

@@ -145,6 +145,11 @@ TEST_P(StateRecordsTest, ANewRecordHoldsTheDefaultsAndListsOfItsOwn) {
     }
 }
 
+TEST_P(StateRecordsTest, ItsTextFormNamesItsOwnClass) {
+    const RecordCase& record = GetParam();
+    EXPECT_EQ(Value(record.make()).toText(), "[object " + record.className + "]");
+}
+
 INSTANTIATE_TEST_SUITE_P(GameState, StateRecordsTest, ::testing::ValuesIn(recordCases()),
                          [](const auto& instance) { return instance.param.className; });
 
