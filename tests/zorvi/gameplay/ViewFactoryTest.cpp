@@ -112,7 +112,7 @@ TEST_F(ViewFactoryTest, EachFlavourGetsItsOwnClassOfEveryViewAndThePhoneTheWebMo
         FlavourScreen screen(*flavour);
         const ViewFactory& factory = screen.factory;
         const std::string& platform = flavour->platform;
-        auto key = item("ItemKey");
+        auto key = item("ItemHelp");
         auto scene = context->createManagedObject<Scene>();
         scene->width(1050);
         Modal modal;
@@ -259,10 +259,10 @@ TEST_F(ViewFactoryTest, OnlyTheHoveredSlotBackgroundAndTheZoomPictureMayBeMissin
     screen.settings->skin->itemHoveredBackground(std::nullopt);
     EXPECT_FALSE(screen.factory.createItemView(*key)->hoveredBackground());
 
-    EXPECT_TRUE(screen.factory.createItemZoomView(*key));
-    EXPECT_FALSE(screen.factory.createItemZoomView(*item("ItemFood")));
-    // A picture per quantity: the key held twice has no zoom of its own.
-    EXPECT_FALSE(screen.factory.createItemZoomView(*item("ItemKey", 2)));
+    EXPECT_TRUE(screen.factory.createItemZoomView(*item("ItemHelp")));
+    EXPECT_FALSE(screen.factory.createItemZoomView(*key));
+    // A picture per quantity: the help held twice has no close-up of its own.
+    EXPECT_FALSE(screen.factory.createItemZoomView(*item("ItemHelp", 2)));
 }
 
 TEST_F(ViewFactoryTest, ASlotTakesNewPicturesWhenItsItemsQuantityChangesAndThePhoneAThirdOne) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,8 +37,8 @@ protected:
         auto zoom = screen->factory.createItemZoomView(*item);
         item->view(slot);
         item->zoomView(zoom);
-        kept.push_back(slot);
-        if (zoom) kept.push_back(zoom);
+        slots[item.get()] = slot;
+        zooms[item.get()] = zoom;
         return item;
     }
 
@@ -59,28 +60,32 @@ protected:
 
     void expectAtSlot(const model::ItemPtr& item, int index) const {
         const runtime::Point centre = inventory->getItemViewPosition(index);
-        EXPECT_NEAR(item->view()->x(), centre.x, 1e-9) << *item->name() << " at slot " << index;
-        EXPECT_NEAR(item->view()->y(), centre.y, 1e-9) << *item->name() << " at slot " << index;
+        EXPECT_NEAR(slotOf(item)->x(), centre.x, 1e-9) << *item->name() << " at slot " << index;
+        EXPECT_NEAR(slotOf(item)->y(), centre.y, 1e-9) << *item->name() << " at slot " << index;
     }
 
     Tavik::ManagedObjectContextPtr context = std::make_shared<Tavik::ManagedObjectContext>();
     std::unique_ptr<FlavourScreen> screen;
     base::InventoryViewPtr inventory;
-    // The views, which their items refer to without owning.
-    std::vector<runtime::DisplayObjectPtr> kept;
+    // The views, which their items refer to without owning, kept as the inventory and the game keep them.
+    std::map<const model::Item*, base::ItemViewPtr> slots;
+    std::map<const model::Item*, base::ItemZoomViewPtr> zooms;
+
+    const base::ItemViewPtr& slotOf(const model::ItemPtr& item) const { return slots.at(item.get()); }
+    const base::ItemZoomViewPtr& zoomOf(const model::ItemPtr& item) const { return zooms.at(item.get()); }
 };
 
 TEST_F(InventoryViewsTest, ANewSlotTakesTheNextFreeSlotWithAPop) {
     open(TABLET_AT_DESIGN_SIZE);
     auto help = item("ItemHelp");
     inventory->itemAdded(help);
-    EXPECT_EQ(help->view()->parent(), inventory->itemContainer().get());
-    EXPECT_EQ(help->view()->x(), 25) << "the first slot of an empty bar";
+    EXPECT_EQ(slotOf(help)->parent(), inventory->itemContainer().get());
+    EXPECT_EQ(slotOf(help)->x(), 25) << "the first slot of an empty bar";
     screen->host.advance(200);
-    EXPECT_NEAR(help->view()->scaleX(), 1.2, 1e-9);
-    EXPECT_NEAR(help->view()->scaleY(), 1.2, 1e-9);
+    EXPECT_NEAR(slotOf(help)->scaleX(), 1.2, 1e-9);
+    EXPECT_NEAR(slotOf(help)->scaleY(), 1.2, 1e-9);
     screen->host.advance(200);
-    EXPECT_NEAR(help->view()->scaleX(), 1, 1e-9);
+    EXPECT_NEAR(slotOf(help)->scaleX(), 1, 1e-9);
 
     auto [food, key] = std::pair{item("ItemFood"), item("ItemKey")};
     inventory->itemsAdded({food, key});
@@ -94,16 +99,16 @@ TEST_F(InventoryViewsTest, ARemovedSlotShrinksAwayAndOnlyTheLaterSlotsSlideAfter
     Items items = add({"ItemHelp", "ItemFood", "ItemKey", "ItemPen"});
     inventory->itemRemoved(items[1]);
     screen->host.advance(100);
-    EXPECT_LT(items[1]->view()->scaleX(), 1);
+    EXPECT_LT(slotOf(items[1])->scaleX(), 1);
     EXPECT_EQ(slotNames().size(), 4u);
     screen->host.advance(100);
-    EXPECT_NEAR(items[1]->view()->scaleX(), 0.2, 1e-9);
+    EXPECT_NEAR(slotOf(items[1])->scaleX(), 0.2, 1e-9);
     EXPECT_EQ(slotNames(), (std::vector<std::string>{"ItemHelp", "ItemKey", "ItemPen"}));
     // The slide starts once the shrink has ended.
     expectAtSlot(items[2], 2);
     screen->host.advance(100);
-    EXPECT_GT(items[2]->view()->x(), inventory->getItemViewPosition(1).x);
-    EXPECT_LT(items[2]->view()->x(), inventory->getItemViewPosition(2).x);
+    EXPECT_GT(slotOf(items[2])->x(), inventory->getItemViewPosition(1).x);
+    EXPECT_LT(slotOf(items[2])->x(), inventory->getItemViewPosition(2).x);
     screen->host.advance(100);
     expectAtSlot(items[0], 0);
     expectAtSlot(items[2], 1);
@@ -148,7 +153,7 @@ TEST_F(InventoryViewsTest, ACombinationShowsItsNewSlotsOnceTheOldOnesHaveGoneAnd
         for (int index : c.removed) removed.push_back(held[std::size_t(index)]);
         auto combined = item("ItemWatchHook");
         inventory->itemsCombined({combined}, removed);
-        const auto& slot = combined->view();
+        const auto& slot = slotOf(combined);
         if (c.newSlotAfter > 0) {
             screen->host.advance(c.newSlotAfter - 10);
             EXPECT_EQ(slot->parent(), nullptr);
@@ -165,44 +170,44 @@ TEST_F(InventoryViewsTest, ACombinationShowsItsNewSlotsOnceTheOldOnesHaveGoneAnd
 
 TEST_F(InventoryViewsTest, TheSelectedItemsZoomPictureFadesInOnTopAndLeavesAfterItsFadeOut) {
     open(TABLET);
-    Items items = add({"ItemKey", "ItemFood", "ItemWatch"});
+    Items items = add({"ItemHelp", "ItemFood"});
     const auto& zoomLayer = inventory->itemZoomContainer();
     EXPECT_EQ(inventory->getChildIndex(zoomLayer), inventory->numChildren() - 1) << "above the bar and its slots";
-    auto keyZoom = items[0]->zoomView();
+    const auto& zoom = zoomOf(items[0]);
     inventory->itemSelected(items[0]);
-    EXPECT_EQ(keyZoom->parent(), zoomLayer.get());
-    EXPECT_EQ(keyZoom->alpha(), 0);
+    EXPECT_EQ(zoom->parent(), zoomLayer.get());
+    EXPECT_EQ(zoom->alpha(), 0);
     screen->host.advance(100);
     // Deselected before the fade-in has ended: gone when the fade-out ends, 0.2 seconds after this.
     inventory->itemDeselected(items[0]);
     screen->host.advance(190);
-    EXPECT_EQ(keyZoom->parent(), zoomLayer.get());
+    EXPECT_EQ(zoom->parent(), zoomLayer.get());
     screen->host.advance(10);
-    EXPECT_EQ(keyZoom->parent(), nullptr);
+    EXPECT_EQ(zoom->parent(), nullptr);
 
-    inventory->itemSelected(items[2]);
+    inventory->itemSelected(items[0]);
     screen->host.advance(200);
-    EXPECT_EQ(items[2]->zoomView()->alpha(), 1);
+    EXPECT_EQ(zoom->alpha(), 1);
     // The close-up covers the screen, centred, overflowing one way.
-    const auto& picture = items[2]->zoomView()->image();
+    const auto& picture = zoom->image();
     EXPECT_GE(picture->width(), 1024 - 1e-9);
     EXPECT_GE(picture->height(), 768 - 1e-9);
     EXPECT_TRUE(std::abs(picture->width() - 1024) < 1e-9 || std::abs(picture->height() - 768) < 1e-9);
     EXPECT_NEAR(picture->x() + picture->width() / 2, 512, 1e-9);
     EXPECT_NEAR(picture->y() + picture->height() / 2, 384, 1e-9);
 
-    ASSERT_FALSE(items[1]->zoomView());
+    ASSERT_FALSE(zoomOf(items[1]));
     inventory->itemSelected(items[1]);
     EXPECT_EQ(zoomLayer->numChildren(), 1) << "an item without a close-up adds none";
 }
 
 TEST_F(InventoryViewsTest, AZoomPictureCoversTheScreenAndTakesEveryTapThatReachesItsLayer) {
     open(PHONE);
-    Items items = add({"ItemKey"});
+    Items items = add({"ItemHelp"});
     inventory->itemSelected(items[0]);
     screen->host.advance(200);
     int taps = 0;
-    items[0]->zoomView()->addEventListener(runtime::MouseEvent::MOUSE_UP, [&](runtime::Event&) { ++taps; });
+    zoomOf(items[0])->addEventListener(runtime::MouseEvent::MOUSE_UP, [&](runtime::Event&) { ++taps; });
     for (auto [x, y] : {std::pair{2.0, 2.0}, {640.0, 360.0}, {1278.0, 718.0}}) screen->host.tap(x, y);
     EXPECT_EQ(taps, 3);
 }
@@ -227,7 +232,7 @@ TEST_F(InventoryViewsTest, TheTelevisionColumnMovesSlotsAtOnceAndScrollsToTheHov
     }
 
     inventory->itemRemoved(items[4]);
-    EXPECT_EQ(items[4]->view()->parent(), nullptr);
+    EXPECT_EQ(slotOf(items[4])->parent(), nullptr);
     expectAtSlot(items[5], 4);
     expectAtSlot(items[3], 3);
     inventory->itemsRemoved({items[0], items[9]});
@@ -269,8 +274,8 @@ TEST_F(InventoryViewsTest, ThePhonePanelOpensFromItsIconAndClosesOnATapOutside) 
 
     // A tap on a slot reaches the slot.
     int slotTaps = 0;
-    items[1]->view()->addEventListener(runtime::MouseEvent::CLICK, [&](runtime::Event&) { ++slotTaps; });
-    const runtime::Point food = items[1]->view()->localToGlobal({0, 0});
+    slotOf(items[1])->addEventListener(runtime::MouseEvent::CLICK, [&](runtime::Event&) { ++slotTaps; });
+    const runtime::Point food = slotOf(items[1])->localToGlobal({0, 0});
     screen->host.tap(food.x, food.y);
     EXPECT_EQ(slotTaps, 1);
 
@@ -288,7 +293,7 @@ TEST_F(InventoryViewsTest, OnThePhoneTheSelectedItemsPictureStandsInForTheIcon) 
     EXPECT_EQ(icon->getChildAt(0), panel->icon());
 
     inventory->itemSelected(items[1]);
-    auto slot = std::dynamic_pointer_cast<mobile::ItemMobileView>(items[1]->view());
+    auto slot = std::dynamic_pointer_cast<mobile::ItemMobileView>(slotOf(items[1]));
     ASSERT_EQ(icon->numChildren(), 1);
     EXPECT_EQ(icon->getChildAt(0), slot->inventoryIconReplacement());
     EXPECT_NEAR(slot->inventoryIconReplacement()->scaleX(), 0.6 * 2, 1e-9);
@@ -305,7 +310,7 @@ TEST_F(InventoryViewsTest, OnThePhoneTheSelectedItemsPictureStandsInForTheIcon) 
 TEST_F(InventoryViewsTest, ASlotTakesThePointerOnItsSquareAndShowsItsSelectionOnlyForItsOwnItem) {
     open(TV);
     Items items = add({"ItemKey", "ItemFood"});
-    auto slot = items[0]->view();
+    auto slot = slotOf(items[0]);
     EXPECT_EQ(slot->size(), 120);
     ASSERT_TRUE(slot->hitArea());
     EXPECT_NEAR(slot->hitArea()->width(), 120, 1e-9);
@@ -355,7 +360,7 @@ TEST_F(InventoryViewsTest, ASlotTakesThePointerOnItsSquareAndShowsItsSelectionOn
 TEST_F(InventoryViewsTest, ASlotWithoutAHoveredBackgroundIgnoresHovering) {
     open(TABLET);
     Items items = add({"ItemKey"});
-    auto slot = items[0]->view();
+    auto slot = slotOf(items[0]);
     ASSERT_FALSE(slot->hoveredBackground());
     const int children = slot->numChildren();
     event::ItemEvent hovered(event::ItemEvent::ITEM_HOVER_OVER);
