@@ -1,5 +1,6 @@
 // Where each flavour puts its chrome, with the game's own skin files, at design size and on a real screen:
-// every view built by the factory, every number from the skin's design pixels times the screen ratio.
+// every view built by the factory, every number from the skin's design pixels times the screen ratio, the
+// nine-slice boxes rounded to whole pixels (the web's dialogue box is 187.5 pixels high by the skin).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -78,7 +79,7 @@ const std::vector<Layout> LAYOUTS = {
      {0, 420, 640, 60}, 0, 420, {{0, 25, 35}, {2, 95, 35}}},
     {"web 800 x 600", &WEB, 1.25,
      {6.25, 458.75, 60, 60}, Box{6.25, 6.25, 50, 50}, Box{600, 6.25, 125, 125}, Box{743.75, 6.25, 50, 50},
-     {0, 0, 800, 75}, {150, 206.25, 500, 187.5}, {150, 143.75, 500, 312.5}, {356.25, 375, 256.25, 43.75}, 131.25,
+     {0, 0, 800, 75}, {150, 206, 500, 188}, {150, 143.5, 500, 313}, {356.25, 375.25, 256.25, 43.75}, 131.25,
      {0, 525, 800, 75}, 0, 525, {{0, 31.25, 43.75}, {1, 75, 43.75}}},
 };
 

@@ -2,6 +2,7 @@
 // they show, and where a tap lands.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -108,8 +109,10 @@ TEST(TextViewsTest, TheTelevisionBoxFitsItsLineWithEqualMarginsNearTheTop) {
         const double below = box->y() + box->height() - text->y() - text->height();
         EXPECT_GT(above, 0);
         EXPECT_NEAR(left, above, 1e-9);
-        EXPECT_NEAR(right, above, 1e-9);
         EXPECT_NEAR(below, above, 1e-9);
+        // The box is a whole number of pixels wide.
+        EXPECT_NEAR(right, above, 0.5);
+        EXPECT_EQ(box->width(), std::round(box->width()));
         EXPECT_DOUBLE_EQ(box->y(), 0.05 * 1080);
         widths[index++] = box->width();
     }
@@ -154,6 +157,20 @@ TEST(TextViewsTest, ADialogueLineWrapsInsideTheBoxCentredOnTheScreen) {
     EXPECT_LE(text->textWidth(), box->background()->width() - 2 * 50);
     box->onLineHide(line);
     EXPECT_EQ(text->text(), "");
+}
+
+TEST(TextViewsTest, ABoxOfAFractionalSizeByTheSkinShowsNoSeamBetweenItsSlices) {
+    // On the web screen the dialogue box is 187.5 pixels high by its skin.
+    FlavourScreen screen(WEB);
+    auto box = screen.factory.createDialogView();
+    screen.host.stage().addChild(box);
+    const auto& frame = box->background();
+    // Down the paper, left of the text's margin: one colour from the top slices through the bottom ones.
+    const int x = int(frame->x()) + 45;
+    const std::uint32_t paper = screen.host.pixel(x, int(frame->y()) + 20);
+    for (int y = int(frame->y()) + 20; y < int(frame->y() + frame->height()) - 15; ++y) {
+        ASSERT_EQ(screen.host.pixel(x, y), paper) << "at y " << y;
+    }
 }
 
 TEST(TextViewsTest, ModalButtonsFormOneRowInTheirOrderAndTheQuestionStandsAboveIt) {

@@ -14,8 +14,8 @@ void DescriptionView::redraw() {
     util::Utility::removeChildren(*this);
     if (!skin_) return;
     if (background_) {
-        background_->setWidth(screenWidth());
-        background_->setHeight(skin_->descriptionHeight() * ratio());
+        background_->setWidth(wholePixels(screenWidth()));
+        background_->setHeight(wholePixels(skin_->descriptionHeight() * ratio()));
         addChild(background_);
     }
     if (textDisplay_) {

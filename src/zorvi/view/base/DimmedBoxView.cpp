@@ -25,10 +25,10 @@ void DimmedBoxView::clearToDimming() { util::Utility::removeChildren(*this, 1); 
 bool DimmedBoxView::redrawBox(double width, double height, const runtime::TextFormat& format) {
     clearToDimming();
     if (!skin_ || !background_) return false;
-    background_->setWidth(width);
-    background_->setHeight(height);
-    background_->setX(screenWidth() / 2 - width / 2);
-    background_->setY(screenHeight() / 2 - height / 2);
+    background_->setWidth(wholePixels(width));
+    background_->setHeight(wholePixels(height));
+    background_->setX(screenWidth() / 2 - background_->width() / 2);
+    background_->setY(screenHeight() / 2 - background_->height() / 2);
     background_->setMouseEnabled(false);
     background_->setMouseChildren(false);
     addChild(background_);
