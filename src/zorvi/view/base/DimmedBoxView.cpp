@@ -2,6 +2,7 @@
 
 #include "runtime/display/Shape.h"
 #include "zorvi/util/Utility.h"
+#include "zorvi/view/base/SkinText.h"
 
 namespace zorvi::view::base {
 
@@ -33,13 +34,7 @@ bool DimmedBoxView::redrawBox(double width, double height, const runtime::TextFo
     background_->setMouseChildren(false);
     addChild(background_);
     if (textDisplay_) {
-        textDisplay_->setDefaultTextFormat(format);
-        textDisplay_->setTextFormat(format);
-        textDisplay_->setX(background_->x());
-        textDisplay_->setWidth(background_->width());
-        textDisplay_->setWordWrap(true);
-        textDisplay_->setMultiline(true);
-        textDisplay_->setAutoSize(runtime::TextFieldAutoSize::Center);
+        SkinText::layOutWrapped(*textDisplay_, format, background_->x(), background_->width());
         textDisplay_->setMouseEnabled(false);
         addChild(textDisplay_);
     }
