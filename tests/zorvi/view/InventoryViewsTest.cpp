@@ -201,6 +201,35 @@ TEST_F(InventoryViewsTest, TheSelectedItemsZoomPictureFadesInOnTopAndLeavesAfter
     EXPECT_EQ(zoomLayer->numChildren(), 1) << "an item without a close-up adds none";
 }
 
+TEST_F(InventoryViewsTest, SelectedAgainDuringItsFadeOutTheZoomPictureStays) {
+    open(TABLET);
+    Items items = add({"ItemHelp"});
+    const auto& zoom = zoomOf(items[0]);
+    inventory->itemSelected(items[0]);
+    screen->host.advance(200);
+    inventory->itemDeselected(items[0]);
+    screen->host.advance(100);
+    inventory->itemSelected(items[0]);
+    screen->host.advance(400);
+    EXPECT_EQ(zoom->parent(), inventory->itemZoomContainer().get());
+    EXPECT_EQ(zoom->alpha(), 1);
+}
+
+TEST_F(InventoryViewsTest, ACombinedItemsSlotLivesUntilItIsShownThoughOnlyItsItemRefersToIt) {
+    open(TABLET);
+    Items held = add({"ItemWatch", "ItemHook"});
+    auto combined = context->createManagedObject<model::Item>();
+    combined->name("ItemWatchHook");
+    auto slot = screen->factory.createItemView(*combined);
+    combined->view(slot);
+    inventory->itemsCombined({combined}, held);
+    // The inventory lets go of the new slot once it has told its view.
+    slot.reset();
+    screen->host.advance(400);
+    ASSERT_TRUE(combined->view());
+    EXPECT_EQ(combined->view()->parent(), inventory->itemContainer().get());
+}
+
 TEST_F(InventoryViewsTest, AZoomPictureCoversTheScreenAndTakesEveryTapThatReachesItsLayer) {
     open(PHONE);
     Items items = add({"ItemHelp"});
