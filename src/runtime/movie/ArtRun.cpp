@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "runtime/core/Trace.h"
 #include "runtime/movie/MovieDocument.h"
 #include "runtime/movie/SvgNamespaces.h"
 #include "runtime/movie/SvgRenderer.h"
@@ -109,7 +110,14 @@ void ArtRun::paint(cairo_t* context) const {
         renderer_ = std::make_unique<SvgRenderer>(document(viewBox, *body()), viewBox);
         rendererViewBox_ = viewBox;
     }
-    renderer_->paint(context);
+    if (auto fault = renderer_->paint(context)) traceFault(*fault);
+}
+
+void ArtRun::traceFault(const std::string& fault) const {
+    if (faultTraced_) return;
+    faultTraced_ = true;
+    Trace::write(document_.fileName() + ": symbol \"" + symbol_.attribute("id").value() + "\": a picture could not be drawn and is left out (" +
+                 fault + ")");
 }
 
 Rectangle ArtRun::viewBoxFor(const Rectangle& paintedBounds, const Matrix& toDevice) {
@@ -135,9 +143,9 @@ std::string ArtRun::document(const Rectangle& viewBox, const std::string& body) 
     return root.text() + body;
 }
 
-void ArtRun::paint(cairo_t* context, const Rectangle& paintedBounds, const std::string& body) {
+std::optional<std::string> ArtRun::paint(cairo_t* context, const Rectangle& paintedBounds, const std::string& body) {
     const Rectangle viewBox = viewBoxFor(paintedBounds, matrixOf(context));
-    SvgRenderer(document(viewBox, body), viewBox).paint(context);
+    return SvgRenderer(document(viewBox, body), viewBox).paint(context);
 }
 
 }  // namespace runtime
