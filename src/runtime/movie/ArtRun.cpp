@@ -1,6 +1,7 @@
 #include "runtime/movie/ArtRun.h"
 
 #include <atomic>
+#include <limits>
 #include <charconv>
 #include <cmath>
 
@@ -58,9 +59,9 @@ bool ArtRun::contains(Point point) const {
     return false;
 }
 
-const ArtRun::Geometry& ArtRun::geometry() const {
-    if (geometry_) return *geometry_;
-    ArtGeometry measure(document_.elements());
+void ArtRun::measure(std::size_t& budget) const {
+    if (geometry_) return;
+    ArtGeometry measure(document_.elements(), &budget);
     const ArtGeometry::Style symbolStyle = ArtGeometry::Style{}.derived(symbol_);
     for (const Item& item : items_) {
         ArtGeometry::Style style = symbolStyle;
@@ -72,6 +73,13 @@ const ArtRun::Geometry& ArtRun::geometry() const {
         measure.add(item.element, toSymbol, style, item.carriesFrames);
     }
     geometry_ = Geometry{measure.boxes(), measure.bounds()};
+}
+
+const ArtRun::Geometry& ArtRun::geometry() const {
+    if (!geometry_) {
+        std::size_t unbounded = std::numeric_limits<std::size_t>::max();
+        measure(unbounded);
+    }
     return *geometry_;
 }
 

@@ -42,6 +42,8 @@ public:
     // Unique for the whole run of the program: rasters of the picture are cached under it.
     std::uint64_t id() const { return id_; }
 
+    // Measures the drawing once, taking from the budget as ArtGeometry says; main thread.
+    void measure(std::size_t& budget) const;
     // What the drawing covers, in the symbol's space.
     Rectangle bounds() const;
     // Where it may put pixels: the bounds with room for antialiasing and stroke joins.

@@ -399,8 +399,15 @@ void MovieReader::checkPictureSizes() const {
     const std::string limit = Value::numberToText(MAX_PICTURE_REACH);
     // Beyond the limit, or not a number at all.
     auto within = [](double coordinate) { return std::abs(coordinate) <= MAX_PICTURE_REACH; };
+    std::size_t budget = MAX_MEASURED_ELEMENTS;
     for (const auto& symbol : document_.symbols_) {
         for (const auto& picture : symbol->pictures) {
+            try {
+                picture->measure(budget);
+            } catch (const FormatError& error) {
+                fail(symbol->element, "id", std::string(error.what()) + " (more than " + std::to_string(MAX_MEASURED_ELEMENTS) +
+                                                " elements in its pictures, each use of shared drawing counting again)");
+            }
             const Rectangle box = picture->bounds();
             if (box.isEmpty() || (within(box.x) && within(box.y) && within(box.right()) && within(box.bottom()))) continue;
             fail(symbol->element, "id",

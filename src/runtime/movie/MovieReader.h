@@ -31,6 +31,9 @@ public:
     // How far from its symbol's registration point a picture may reach on either axis, in units: larger
     // art is a slip (a width of 1e8), and would ask the rasteriser for pictures it cannot make.
     static constexpr double MAX_PICTURE_REACH = 10000;
+    // How many elements the pictures of a movie may hold together, each use of shared drawing counting
+    // again, so that measuring them at load takes a fraction of a second at most.
+    static constexpr std::size_t MAX_MEASURED_ELEMENTS = 100000;
 
     static void read(MovieDocument& document, const std::uint8_t* data, std::size_t size);
 

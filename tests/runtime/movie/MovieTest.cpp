@@ -184,6 +184,18 @@ TEST(MovieTest, BrokenMoviesFailWithFileElementAndLine) {
          "Broken.svg:3: <symbol id=\"Door\">: a picture reaches beyond 10000 units from the registration point (0, 0 to 100000000, 60000000)"},
         {head + "<defs>\n<symbol id=\"Door\">\n<circle cx=\"-10002\" r=\"5\"/>\n</symbol>\n</defs>\n</svg>",
          "Broken.svg:3: <symbol id=\"Door\">: a picture reaches beyond 10000 units from the registration point (-10007, -5 to -9997, 5)"},
+        // A million stars: each level of shared drawing uses the one below ten times.
+        {head + "<defs>\n<circle id=\"star0\" r=\"1\"/>\n" + [] {
+             std::string levels;
+             for (int level = 1; level <= 6; ++level) {
+                 levels += "<g id=\"star" + std::to_string(level) + "\">";
+                 for (int copy = 0; copy < 10; ++copy) levels += "<use href=\"#star" + std::to_string(level - 1) + "\"/>";
+                 levels += "</g>\n";
+             }
+             return levels;
+         }() + "<symbol id=\"Sky\"><use href=\"#star6\"/></symbol>\n</defs>\n</svg>",
+         "Broken.svg:10: <symbol id=\"Sky\">: the drawing is too large to measure (more than 100000 elements in its pictures, each use of shared "
+         "drawing counting again)"},
         {"<html xmlns=\"http://www.w3.org/1999/xhtml\"/>", "Broken.svg:1: <html>: the root element is not an SVG <svg>"},
         {head + "<defs>\n<symbol id=\"A\"><use href=\"#B\"/></symbol>\n<symbol id=\"B\">\n<use href=\"#A\"/>\n</symbol>\n</defs>\n</svg>",
          "Broken.svg:5: <use href=\"#A\">: symbol \"A\" places itself"},
