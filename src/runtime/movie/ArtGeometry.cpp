@@ -93,7 +93,7 @@ ArtGeometry::Style ArtGeometry::Style::derived(const pugi::xml_node& element) co
 
 void ArtGeometry::add(const pugi::xml_node& element, const Matrix& toArt, const Style& inherited, bool frameChild) {
     if (!SvgNamespaces::isSvgElement(element)) return;
-    if (budget_ != nullptr && (*budget_)-- == 0) throw FormatError("the drawing is too large to measure");
+    if (budget_ != nullptr && (*budget_)-- == 0) throw FormatError("too much drawing to measure");
     if (!frameChild && SvgValues::presentation(element, "display") == std::string_view("none")) return;
     const Style style = inherited.derived(element);
     const Matrix local = SvgValues::transformOf(element).concat(toArt);

@@ -405,8 +405,8 @@ void MovieReader::checkPictureSizes() const {
             try {
                 picture->measure(budget);
             } catch (const FormatError& error) {
-                fail(symbol->element, "id", std::string(error.what()) + " (more than " + std::to_string(MAX_MEASURED_ELEMENTS) +
-                                                " elements in its pictures, each use of shared drawing counting again)");
+                fail(symbol->element, "id", std::string(error.what()) + ": the pictures up to this symbol's hold more than " +
+                                                std::to_string(MAX_MEASURED_ELEMENTS) + " elements, each use of shared drawing counting again");
             }
             const Rectangle box = picture->bounds();
             if (box.isEmpty() || (within(box.x) && within(box.y) && within(box.right()) && within(box.bottom()))) continue;

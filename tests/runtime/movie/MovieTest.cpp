@@ -194,8 +194,8 @@ TEST(MovieTest, BrokenMoviesFailWithFileElementAndLine) {
              }
              return levels;
          }() + "<symbol id=\"Sky\"><use href=\"#star6\"/></symbol>\n</defs>\n</svg>",
-         "Broken.svg:10: <symbol id=\"Sky\">: the drawing is too large to measure (more than 100000 elements in its pictures, each use of shared "
-         "drawing counting again)"},
+         "Broken.svg:10: <symbol id=\"Sky\">: too much drawing to measure: the pictures up to this symbol's hold more than 100000 elements, "
+         "each use of shared drawing counting again"},
         {"<html xmlns=\"http://www.w3.org/1999/xhtml\"/>", "Broken.svg:1: <html>: the root element is not an SVG <svg>"},
         {head + "<defs>\n<symbol id=\"A\"><use href=\"#B\"/></symbol>\n<symbol id=\"B\">\n<use href=\"#A\"/>\n</symbol>\n</defs>\n</svg>",
          "Broken.svg:5: <use href=\"#A\">: symbol \"A\" places itself"},
