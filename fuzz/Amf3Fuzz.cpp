@@ -22,15 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         written = Encoder::encode(value);
     } catch (const runtime::ArgumentError&) {
         return 0;  // an empty sealed-member name or dictionary key has no dynamic-member form
-    }
-    std::vector<std::uint8_t> rewritten;
-    try {
-        rewritten = Encoder::encode(Decoder::decode(written.data(), written.size()));
     } catch (const runtime::FormatError&) {
-        // Only the text budget, which grows with the input, may refuse a shorter rewrite.
-        if (written.size() >= size) std::abort();
-        return 0;
+        return 0;  // texts the input spelled out twice are written by reference, which may pass the budget
     }
+    // What the writer writes, the reader takes: any exception here is a fault.
+    const std::vector<std::uint8_t> rewritten = Encoder::encode(Decoder::decode(written.data(), written.size()));
     if (rewritten != written) std::abort();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 
 namespace runtime {
 
@@ -14,12 +15,14 @@ bool quietFromEnvironment() {
     return setting != nullptr && std::strcmp(setting, "quiet") == 0;
 }
 
+std::mutex traceMutex;
 bool quietFlag = quietFromEnvironment();
 Trace::Capture* activeCapture = nullptr;
 
 }  // namespace
 
 void Trace::write(std::string_view line) {
+    std::lock_guard lock(traceMutex);
     if (activeCapture != nullptr) {
         activeCapture->lines_.emplace_back(line);
         return;
@@ -27,13 +30,26 @@ void Trace::write(std::string_view line) {
     if (!quietFlag) std::cerr << line << '\n';
 }
 
-void Trace::setQuiet(bool quiet) { quietFlag = quiet; }
+void Trace::setQuiet(bool quiet) {
+    std::lock_guard lock(traceMutex);
+    quietFlag = quiet;
+}
 
-bool Trace::quiet() { return quietFlag; }
+bool Trace::quiet() {
+    std::lock_guard lock(traceMutex);
+    return quietFlag;
+}
 
-Trace::Capture::Capture() : previous_(activeCapture) { activeCapture = this; }
+Trace::Capture::Capture() {
+    std::lock_guard lock(traceMutex);
+    previous_ = activeCapture;
+    activeCapture = this;
+}
 
-Trace::Capture::~Capture() { activeCapture = previous_; }
+Trace::Capture::~Capture() {
+    std::lock_guard lock(traceMutex);
+    activeCapture = previous_;
+}
 
 bool Trace::Capture::contains(std::string_view line) const {
     return std::find(lines_.begin(), lines_.end(), line) != lines_.end();

@@ -2,6 +2,8 @@
 //
 // Setting the environment variable ZV_TRACE to "quiet" silences it (test binaries are quiet unless it is
 // "on"); a Capture collects the lines written while it lives, so that tests can check them.
+// Any thread may write (workers report their failures as they happen); a Capture's lines are read once
+// the threads that write to it are known to be done.
 #pragma once
 
 #include <functional>

@@ -4,15 +4,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <exception>
 #include <map>
 #include <optional>
 
 #include "runtime/core/Errors.h"
 #include "runtime/core/Trace.h"
+#include "runtime/data/LocalStoreFormat.h"
 #include "runtime/data/LocalStoreWriter.h"
-#include "runtime/data/amf3/Decoder.h"
-#include "runtime/data/amf3/Encoder.h"
 
 namespace runtime {
 
@@ -39,20 +37,12 @@ std::filesystem::path homeFolder() {
     return std::filesystem::current_path();
 }
 
-// The writer's failures surface on the main thread, at the next store operation.
-void traceWriteFailures() {
-    for (const auto& failure : LocalStoreWriter::instance().takeFailures()) {
-        Trace::write("Local store not saved: " + failure);
-    }
-}
-
 }  // namespace
 
 LocalStorePtr LocalStore::open(const std::string& name) {
     if (!isSafeFileName(name)) {
         throw ArgumentError("Local store name \"" + name + "\" is not a single file name.");
     }
-    traceWriteFailures();
     const std::filesystem::path file = rootFolder() / (name + LocalStoreFile::EXTENSION);
     auto& stores = openStores().byFile;
     if (auto found = stores.find(file); found != stores.end()) return found->second;
@@ -82,20 +72,23 @@ void LocalStore::setRootFolder(std::filesystem::path folder) {
     stores.byFile.clear();
 }
 
-void LocalStore::waitForPendingWrites() {
-    LocalStoreWriter::instance().waitUntilIdle();
-    traceWriteFailures();
-}
+void LocalStore::waitForPendingWrites() { LocalStoreWriter::instance().waitUntilIdle(); }
 
 std::string LocalStore::flush() {
-    traceWriteFailures();
-    LocalStoreWriter::instance().write(file_.path(), amf3::Encoder::encode(Value(data_)));
+    refuseIfProtected();
+    LocalStoreWriter::instance().write(file_.path(), LocalStoreFormat::encode(data_));
     return FLUSHED;
 }
 
 void LocalStore::clear() {
+    refuseIfProtected();
     for (const auto& key : data_->keys()) data_->erase(key);
     LocalStoreWriter::instance().remove(file_.path());
+}
+
+void LocalStore::refuseIfProtected() const {
+    if (protectedBecause_.empty()) return;
+    throw Error("Local store " + name_ + " is not saved over its file, which " + protectedBecause_ + ".");
 }
 
 LocalStore::LocalStore(std::string name, std::filesystem::path file)
@@ -103,32 +96,35 @@ LocalStore::LocalStore(std::string name, std::filesystem::path file)
 
 void LocalStore::load() {
     try {
-        // Left by a crash in the middle of a write; the file itself still holds the last flush.
-        file_.removeTemporary();
-    } catch (const Error&) {
-        // The next write truncates it anyway.
-    }
-    std::string fault;
-    try {
-        const auto bytes = file_.read();
-        if (!bytes) return;
-        Value stored = amf3::Decoder::decode(bytes->data(), bytes->size());
-        if (stored.isRecord()) {
-            data_ = stored.record();
-            return;
+        // One hold of the lock: what is moved aside is what was read, and no writer is mid-write.
+        const LocalStoreFile::Lock lock = file_.lock();
+        file_.removeStaleTemporaries(lock);
+        try {
+            if (const auto bytes = file_.read(lock, LocalStoreFormat::MAXIMUM_FILE_SIZE)) {
+                data_ = LocalStoreFormat::decode(*bytes);
+            }
+        } catch (const FormatError& damage) {
+            keepAside(lock, damage.what());
         }
-        fault = "it does not hold a record";
-    } catch (const std::exception& error) {
-        fault = error.what();
+    } catch (const Error& error) {
+        protectFile("could not be read", error.what());
     }
-    std::string warning = "Local store " + name_ + " could not be read (" + fault + ")";
+}
+
+void LocalStore::keepAside(const LocalStoreFile::Lock& lock, const std::string& damage) {
     try {
-        file_.moveAside();
-        warning += "; moved aside to " + file_.corruptPath().string() + ".";
-    } catch (const std::exception& error) {
-        warning += std::string("; ") + error.what() + ".";
+        const std::filesystem::path aside = file_.moveAside(lock);
+        Trace::write("Local store " + name_ + " is damaged (" + damage + "); its file is kept as " + aside.string() +
+                     ". It opens empty.");
+    } catch (const Error& error) {
+        protectFile("is damaged and could not be kept aside", damage + " " + error.what());
     }
-    Trace::write(warning + " It opens empty.");
+}
+
+void LocalStore::protectFile(const std::string& because, const std::string& detail) {
+    protectedBecause_ = because;
+    Trace::write("Local store " + name_ + " " + because + " (" + detail +
+                 "). It opens empty and is not saved over its file.");
 }
 
 }  // namespace runtime

@@ -1,9 +1,14 @@
 // A named local key-value store: a record of values kept in one file under the user's data folder.
 //
 // The process hands out one object per store: every open of a name gives the same store, read from its
-// file the first time. A flush snapshots the record as AMF3 on the calling thread and a background
-// writer puts it on disk atomically, so a crash leaves the last flushed state whole. A file that cannot
-// be read or decoded is moved aside with a ".corrupt" suffix and the store opens empty.
+// file the first time. A flush snapshots the record in the store file's format (LocalStoreFormat) on the
+// calling thread, and a background writer puts it on disk atomically under the store's lock, so that
+// neither a crash nor a second running copy of the program leaves a torn file.
+//
+// A file that was read and fails its checks is damaged: it is kept aside under a corrupt name
+// (LocalStoreFile) and the store opens empty. A file that cannot be read at all (no permission, no
+// regular file, an I/O error), or a damaged one that cannot be moved aside, is left as it is: the store
+// opens empty and refuses every flush and clear of this run, so that nothing is saved over it.
 #pragma once
 
 #include <filesystem>
@@ -47,10 +52,12 @@ public:
     // The stored record itself: changing it changes the store.
     const RecordPtr& data() const { return data_; }
 
-    // Hands a snapshot of the record to the background writer and returns FLUSHED. The encoder's
-    // ArgumentError for a value that cannot be stored; nothing is written then.
+    // Hands a snapshot of the record to the background writer and returns FLUSHED; a failure of the
+    // writer is traced when it happens. The encoder's errors for a value that cannot be stored, and an
+    // Error when the store refuses to save over its file; nothing is written then.
     std::string flush();
-    // Empties the store and deletes its file (in the background, in order with flushes).
+    // Empties the store and deletes its file (in the background, in order with flushes); the Error of
+    // flush when the store refuses, before anything changes.
     void clear();
 
     LocalStore(const LocalStore&) = delete;
@@ -59,10 +66,15 @@ public:
 private:
     LocalStore(std::string name, std::filesystem::path file);
     void load();
+    void keepAside(const LocalStoreFile::Lock& lock, const std::string& damage);
+    void protectFile(const std::string& because, const std::string& detail);
+    void refuseIfProtected() const;
 
     std::string name_;
     LocalStoreFile file_;
     RecordPtr data_;
+    // Why the file must not be saved over; empty when it may.
+    std::string protectedBecause_;
 };
 
 using LocalStorePtr = std::shared_ptr<LocalStore>;

@@ -1,10 +1,13 @@
 #include "runtime/data/LocalStoreFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -29,6 +32,7 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
     // 0, or the errno of a failed close.
     int close() {
         const int result = ::close(std::exchange(fd_, -1));
@@ -47,10 +51,34 @@ int openRetrying(const std::filesystem::path& path, int flags, mode_t mode = 0) 
     return fd;
 }
 
-std::filesystem::path withSuffix(const std::filesystem::path& path, const char* suffix) {
+std::filesystem::path withSuffix(const std::filesystem::path& path, const std::string& suffix) {
     std::filesystem::path result = path;
     result += suffix;
     return result;
+}
+
+constexpr std::size_t TEMPORARY_DIGITS = 16;
+
+std::string uniqueDigits() {
+    static thread_local std::random_device source;
+    const std::uint64_t value = std::uint64_t{source()} << 32 | source();
+    char digits[TEMPORARY_DIGITS + 1];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(value));
+    return digits;
+}
+
+// A new file named after path, that no other write has; its name goes to temporary.
+int createUniqueTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
+    for (;;) {
+        temporary = withSuffix(path, LocalStoreFile::TEMPORARY_INFIX + uniqueDigits());
+        const int fd = openRetrying(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+}
+
+bool isTemporaryDigits(const std::string& text) {
+    return text.size() == TEMPORARY_DIGITS &&
+           text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
 // Fails after deleting the temporary file of a write that cannot be finished.
@@ -59,25 +87,46 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, const char* 
     failWithErrno(action, temporary, error);
 }
 
-void removeIfPresent(const std::filesystem::path& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) failWithErrno("delete", path, errno);
+[[noreturn]] void failTooLarge(const std::filesystem::path& path, std::size_t maximumSize) {
+    throw FormatError("The store file " + path.string() + " is larger than any store (the limit is " +
+                      std::to_string(maximumSize) + " bytes).");
 }
 
 }  // namespace
 
+LocalStoreFile::Lock::~Lock() { ::close(descriptor_); }
+
 LocalStoreFile::LocalStoreFile(std::filesystem::path path) : path_(std::move(path)) {}
 
-std::filesystem::path LocalStoreFile::temporaryPath() const { return withSuffix(path_, TEMPORARY_SUFFIX); }
+std::filesystem::path LocalStoreFile::lockPath() const { return withSuffix(path_, LOCK_SUFFIX); }
 
-std::filesystem::path LocalStoreFile::corruptPath() const { return withSuffix(path_, CORRUPT_SUFFIX); }
+LocalStoreFile::Lock LocalStoreFile::lock() const {
+    std::error_code folderError;
+    std::filesystem::create_directories(path_.parent_path(), folderError);
+    if (folderError) failWithErrno("create the folder of", path_, folderError.value());
+    const std::filesystem::path lockFile = lockPath();
+    Descriptor descriptor(openRetrying(lockFile, O_RDWR | O_CREAT, 0666));
+    if (descriptor.get() < 0) failWithErrno("open the lock", lockFile, errno);
+    while (::flock(descriptor.get(), LOCK_EX) != 0) {
+        if (errno != EINTR) failWithErrno("lock", lockFile, errno);
+    }
+    return Lock(descriptor.release());
+}
 
-std::optional<std::vector<std::uint8_t>> LocalStoreFile::read() const {
-    Descriptor file(openRetrying(path_, O_RDONLY));
+std::optional<std::vector<std::uint8_t>> LocalStoreFile::read(const Lock&, std::size_t maximumSize) const {
+    // Non-blocking, so that a pipe in the file's place cannot stall the open.
+    Descriptor file(openRetrying(path_, O_RDONLY | O_NONBLOCK | O_NOCTTY));
     if (file.get() < 0) {
         if (errno == ENOENT) return std::nullopt;
         failWithErrno("open", path_, errno);
     }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) failWithErrno("examine", path_, errno);
+    if (!S_ISREG(status.st_mode)) throw Error("Cannot read " + path_.string() + ": it is not a regular file");
+    if (static_cast<std::uint64_t>(status.st_size) > maximumSize) failTooLarge(path_, maximumSize);
+
     std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::uint8_t buffer[65536];
     for (;;) {
         const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
@@ -86,18 +135,16 @@ std::optional<std::vector<std::uint8_t>> LocalStoreFile::read() const {
             failWithErrno("read", path_, errno);
         }
         if (count == 0) break;
+        // It may have grown since it was examined.
+        if (bytes.size() + static_cast<std::size_t>(count) > maximumSize) failTooLarge(path_, maximumSize);
         bytes.insert(bytes.end(), buffer, buffer + count);
     }
     return bytes;
 }
 
-void LocalStoreFile::writeAtomically(const std::vector<std::uint8_t>& bytes) const {
-    std::error_code folderError;
-    std::filesystem::create_directories(path_.parent_path(), folderError);
-    if (folderError) failWithErrno("create the folder of", path_, folderError.value());
-
-    const std::filesystem::path temporary = temporaryPath();
-    Descriptor file(openRetrying(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0666));
+void LocalStoreFile::replace(const std::vector<std::uint8_t>& bytes, const Lock&) const {
+    std::filesystem::path temporary;
+    Descriptor file(createUniqueTemporary(path_, temporary));
     if (file.get() < 0) failWithErrno("create", temporary, errno);
     for (std::size_t written = 0; written < bytes.size();) {
         const ssize_t count = ::write(file.get(), bytes.data() + written, bytes.size() - written);
@@ -113,16 +160,35 @@ void LocalStoreFile::writeAtomically(const std::vector<std::uint8_t>& bytes) con
     syncFolder();
 }
 
-void LocalStoreFile::remove() const {
-    removeIfPresent(path_);
-    removeIfPresent(temporaryPath());
+void LocalStoreFile::remove(const Lock&) const {
+    if (::unlink(path_.c_str()) != 0 && errno != ENOENT) failWithErrno("delete", path_, errno);
     syncFolder();
 }
 
-void LocalStoreFile::removeTemporary() const { removeIfPresent(temporaryPath()); }
+void LocalStoreFile::removeStaleTemporaries(const Lock&) const {
+    const std::string prefix = path_.filename().string() + TEMPORARY_INFIX;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(path_.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) == 0 && isTemporaryDigits(name.substr(prefix.size()))) {
+            ::unlink(entry->path().c_str());
+        }
+    }
+}
 
-void LocalStoreFile::moveAside() const {
-    if (::rename(path_.c_str(), corruptPath().c_str()) != 0) failWithErrno("move aside", path_, errno);
+std::filesystem::path LocalStoreFile::moveAside(const Lock&) const {
+    for (int copy = 1; copy <= MAXIMUM_CORRUPT_COPIES; ++copy) {
+        const std::filesystem::path aside =
+            withSuffix(path_, std::string(CORRUPT_SUFFIX) + (copy == 1 ? "" : "-" + std::to_string(copy)));
+        if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            syncFolder();
+            return aside;
+        }
+        if (errno != EEXIST) failWithErrno("move aside", path_, errno);
+    }
+    throw Error("Cannot move aside " + path_.string() + ": its " + std::to_string(MAXIMUM_CORRUPT_COPIES) +
+                " corrupt names are taken");
 }
 
 void LocalStoreFile::syncFolder() const {

@@ -1,8 +1,10 @@
 #include "runtime/data/LocalStoreWriter.h"
 
 #include <exception>
+#include <string>
 #include <utility>
 
+#include "runtime/core/Trace.h"
 #include "runtime/data/LocalStoreFile.h"
 
 namespace runtime {
@@ -34,11 +36,6 @@ void LocalStoreWriter::waitUntilIdle() {
     idle_.wait(lock, [this] { return waiting_.empty() && !busy_; });
 }
 
-std::vector<std::string> LocalStoreWriter::takeFailures() {
-    std::lock_guard lock(mutex_);
-    return std::exchange(failures_, {});
-}
-
 void LocalStoreWriter::enqueue(const std::filesystem::path& file, Job job) {
     {
         std::lock_guard lock(mutex_);
@@ -55,20 +52,20 @@ void LocalStoreWriter::run() {
         auto next = waiting_.extract(waiting_.begin());
         busy_ = true;
         lock.unlock();
-        std::string failure;
         try {
             const LocalStoreFile file(next.key());
+            const LocalStoreFile::Lock storeLock = file.lock();
             if (next.mapped()) {
-                file.writeAtomically(*next.mapped());
+                file.replace(*next.mapped(), storeLock);
             } else {
-                file.remove();
+                file.remove(storeLock);
             }
         } catch (const std::exception& error) {
-            failure = error.what();
+            // Before the writer goes idle, so that whoever waited for it finds the line.
+            Trace::write(FAILURE_PREFIX + std::string(error.what()));
         }
         lock.lock();
         busy_ = false;
-        if (!failure.empty()) failures_.push_back(std::move(failure));
         if (waiting_.empty()) idle_.notify_all();
     }
 }

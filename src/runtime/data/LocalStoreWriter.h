@@ -1,8 +1,9 @@
 // The background thread that puts flushed local stores on disk, so that the main loop never waits for it.
 //
 // Jobs are per file and coalesce: a newer snapshot (or a deletion) replaces one that is still waiting.
-// Failures are collected for the main thread, which writes them to the debug trace; the writer itself
-// never touches main-thread state. At program exit the writer finishes the waiting jobs first.
+// Each runs under the store's lock. A failure goes to the debug trace the moment it happens, as
+// FAILURE_PREFIX followed by the reason, the words a failed flush has on the main thread; the writer
+// touches no other state of the main thread. At program exit the writer finishes the waiting jobs first.
 #pragma once
 
 #include <condition_variable>
@@ -11,7 +12,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -19,6 +19,8 @@ namespace runtime {
 
 class LocalStoreWriter {
 public:
+    static constexpr const char* FAILURE_PREFIX = "Unable to flush shared object: ";
+
     static LocalStoreWriter& instance();
 
     LocalStoreWriter(const LocalStoreWriter&) = delete;
@@ -29,8 +31,6 @@ public:
     void remove(const std::filesystem::path& file);
     // Blocks until no job waits or runs.
     void waitUntilIdle();
-    // The failure messages collected since the last call.
-    std::vector<std::string> takeFailures();
 
 private:
     // Bytes to write, or none to delete the file.
@@ -46,7 +46,6 @@ private:
     std::map<std::filesystem::path, Job> waiting_;
     bool busy_ = false;
     bool stopping_ = false;
-    std::vector<std::string> failures_;
     std::thread thread_;
 };
 

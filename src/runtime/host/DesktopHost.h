@@ -4,8 +4,8 @@
 // The window's size is the stage's size and the device's screen. Frames are drawn only when the stage
 // changed, and between due moments the loop sleeps in SDL until the scheduler's next due time (or
 // input), so an idle game costs almost nothing.
-// The host installs its services (scheduler, sound player, downloads, application, device facts) for as
-// long as it lives; only one lives at a time.
+// The host installs its services (scheduler, sound player, downloads, application, device facts, web
+// views, adverts) for as long as it lives; only one lives at a time.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/ads/AdvertService.h"
 #include "runtime/device/DesktopDeviceFacts.h"
 #include "runtime/device/DesktopSystemBrowser.h"
 #include "runtime/device/NativeApplication.h"
@@ -25,6 +26,7 @@
 #include "runtime/sound/SoundPlayer.h"
 #include "runtime/time/RealClock.h"
 #include "runtime/time/Scheduler.h"
+#include "runtime/web/DesktopWebViewService.h"
 
 namespace runtime {
 
@@ -90,6 +92,8 @@ private:
     NativeApplication application_;
     DesktopDeviceFacts device_;
     DesktopSystemBrowser browser_;
+    DesktopWebViewService webViews_{scheduler_, windowId()};
+    AdvertService adverts_{*stage_, scheduler_};
     DesktopTouchInput touch_;
     FrameListenerId frameListener_;
     bool handCursor_ = false;

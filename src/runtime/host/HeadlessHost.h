@@ -3,13 +3,15 @@
 //
 // The host installs its scheduler as the current one for as long as it lives, and the device services a
 // game needs: device facts (the stage's size as the screen), the native application, a sound player
-// whose playbacks last their sounds' length on the virtual clock, and a system browser that records.
+// whose playbacks last their sounds' length on the virtual clock, a system browser that records, web
+// views fetched but never drawn, and the house adverts.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "runtime/ads/AdvertService.h"
 #include "runtime/device/HeadlessDeviceFacts.h"
 #include "runtime/device/NativeApplication.h"
 #include "runtime/device/RecordingSystemBrowser.h"
@@ -18,6 +20,7 @@
 #include "runtime/render/Renderer.h"
 #include "runtime/sound/SoundPlayer.h"
 #include "runtime/time/VirtualTime.h"
+#include "runtime/web/HeadlessWebViewService.h"
 
 namespace runtime {
 
@@ -35,6 +38,8 @@ public:
     NativeApplication& application() { return application_; }
     SoundPlayer& soundPlayer() { return soundPlayer_; }
     RecordingSystemBrowser& browser() { return browser_; }
+    HeadlessWebViewService& webViews() { return webViews_; }
+    AdvertService& adverts() { return adverts_; }
     Renderer& renderer() { return renderer_; }
 
     // Moves time on, running every timer and frame tick (and drawing) on the way.
@@ -69,6 +74,8 @@ private:
     NativeApplication application_;
     SoundPlayer soundPlayer_;
     RecordingSystemBrowser browser_;
+    HeadlessWebViewService webViews_{time_.scheduler()};
+    AdvertService adverts_{*stage_, time_.scheduler()};
     FrameListenerId frameListener_;
 };
 

@@ -41,7 +41,7 @@ const DisplayObject* TreePainter::findCover(const DisplayObject& object, const M
     const DisplayObject* cover = nullptr;
     const Rectangle bounds = object.paintedBounds();
     const Rectangle device = world.transform(bounds);
-    if (!bounds.isEmpty() && paintsFromCache(object, world, device)) {
+    if (!bounds.isEmpty() && paintsFromCache(object, world, bounds, device)) {
         const auto content = object.contentKey();
         const RasterCache::Raster* raster = setup_.cache->find(RasterCache::keyFor(content.owner, content.version, world, content.part));
         if (raster != nullptr && !raster->opaqueArea.isEmpty()) {
@@ -112,9 +112,11 @@ void TreePainter::paintContent(const DisplayObject& object, const Matrix& world,
     }
     cairo_save(cr_);
     cairo_set_operator(cr_, blend);
+    // Content too slow to draw directly always goes through the cache, whatever its size.
     const bool slow = setup_.cache != nullptr && object.contentSlowToPaint();
     const bool settledNow = settled(object, world);
-    const bool cacheable = paintsFromCache(object, world, device);
+    const bool cacheable = setup_.cache != nullptr && !(identity && object.contentIsRaster()) &&
+                           (slow || (settledNow && device.width * device.height <= MAX_RASTER_FRAMES * setup_.width * setup_.height));
     if (identity && object.contentIsRaster()) {
         setMatrix(cr_, Matrix::translation(snappedX, snappedY));
         Canvas canvas(cr_, alpha, setup_.smoothing);
@@ -122,22 +124,18 @@ void TreePainter::paintContent(const DisplayObject& object, const Matrix& world,
     } else if (slow && !settledNow && paintLatestRaster(object, world, alpha)) {
         // Painted from the raster of an earlier transform until the transform settles.
     } else if (cacheable) {
-        const auto content = object.contentKey();
-        auto key = RasterCache::keyFor(content.owner, content.version, world, content.part);
-        const auto& raster = setup_.cache->obtain(
-            key, world, bounds,
-            [&](cairo_t* context) {
-                Canvas canvas(context, 1, setup_.smoothing);
-                object.paintContent(canvas);
-            },
-            object.contentBounds());
-        cairo_identity_matrix(cr_);
-        cairo_set_source_surface(cr_, raster.surface.get(), snappedX + raster.originX, snappedY + raster.originY);
-        cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
-        if (alpha >= 1) {
-            cairo_paint(cr_);
+        const RasterCache::Painter painter = [&](cairo_t* context) {
+            Canvas canvas(context, 1, setup_.smoothing);
+            object.paintContent(canvas);
+        };
+        if (setup_.cache->fitsWhole(world, bounds)) {
+            const auto content = object.contentKey();
+            auto key = RasterCache::keyFor(content.owner, content.version, world, content.part);
+            paintRaster(setup_.cache->obtain(key, world, bounds, painter, object.contentBounds()), snappedX, snappedY, alpha);
         } else {
-            cairo_paint_with_alpha(cr_, alpha);
+            // Too large to keep whole: only the part on the frame, made for this frame.
+            const Rectangle frame{-snappedX, -snappedY, double(setup_.width), double(setup_.height)};
+            paintRaster(RasterCache::rasterize(world, bounds, painter, &frame), snappedX, snappedY, alpha);
         }
     } else {
         setMatrix(cr_, world);
@@ -147,18 +145,11 @@ void TreePainter::paintContent(const DisplayObject& object, const Matrix& world,
     cairo_restore(cr_);
 }
 
-bool TreePainter::paintsFromCache(const DisplayObject& object, const Matrix& world, const Rectangle& device) const {
-    if (setup_.cache == nullptr || (world.isIdentityLinear() && object.contentIsRaster())) return false;
-    // Content too slow to draw directly always goes through the cache, whatever its size.
-    if (object.contentSlowToPaint()) return true;
-    return settled(object, world) && device.width * device.height <= MAX_RASTER_FRAMES * setup_.width * setup_.height;
-}
-
 bool TreePainter::paintLatestRaster(const DisplayObject& object, const Matrix& world, double alpha) {
     const auto content = object.contentKey();
     Matrix made;
     const RasterCache::Raster* raster = setup_.cache->findLatest(content.owner, content.version, content.part, made);
-    if (raster == nullptr) return false;
+    if (raster == nullptr || !raster->surface) return false;
     auto undo = made.inverted();
     if (!undo) return false;
     // Raster pixels back to the content's space, then on with this frame's transform.
@@ -175,6 +166,27 @@ bool TreePainter::paintLatestRaster(const DisplayObject& object, const Matrix& w
     }
     paintedStandIns_ = true;
     return true;
+}
+
+bool TreePainter::paintsFromCache(const DisplayObject& object, const Matrix& world, const Rectangle& bounds,
+                                  const Rectangle& device) const {
+    if (setup_.cache == nullptr || (world.isIdentityLinear() && object.contentIsRaster())) return false;
+    // Content too slow to draw directly always goes through the cache, whatever its size.
+    const bool cacheable = object.contentSlowToPaint() ||
+                           (settled(object, world) && device.width * device.height <= MAX_RASTER_FRAMES * setup_.width * setup_.height);
+    return cacheable && setup_.cache->fitsWhole(world, bounds);
+}
+
+void TreePainter::paintRaster(const RasterCache::Raster& raster, double x, double y, double alpha) {
+    if (!raster.surface) return;
+    cairo_identity_matrix(cr_);
+    cairo_set_source_surface(cr_, raster.surface.get(), x + raster.originX, y + raster.originY);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+    if (alpha >= 1) {
+        cairo_paint(cr_);
+    } else {
+        cairo_paint_with_alpha(cr_, alpha);
+    }
 }
 
 bool TreePainter::coversFrame(const Rectangle& device) const {

@@ -8,6 +8,7 @@
 #include "runtime/device/DeviceFacts.h"
 #include "runtime/device/SystemBrowser.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/web/WebViewService.h"
 
 namespace zorvi::util {
 
@@ -58,7 +59,8 @@ Utility::SystemIdleModes Utility::createSystemIdleModeClass() {
 }
 
 runtime::WebViewService& Utility::createStageWebViewClass() {
-    throw runtime::ReferenceError("The runtime offers no web view.");
+    if (!runtime::WebViewService::hasCurrent()) throw runtime::ReferenceError("The runtime offers no web view.");
+    return runtime::WebViewService::current();
 }
 
 bool Utility::isAndroid() { return operatingSystemIs("AND"); }

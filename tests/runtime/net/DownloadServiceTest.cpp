@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "runtime/net/DownloadErrorEvent.h"
-#include "runtime/net/LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "runtime/time/RealClock.h"
 
 namespace runtime {

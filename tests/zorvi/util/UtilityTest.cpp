@@ -15,6 +15,8 @@
 #include "runtime/device/RecordingSystemBrowser.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/time/VirtualTime.h"
+#include "runtime/web/HeadlessWebViewService.h"
 
 namespace zorvi::util {
 namespace {
@@ -142,6 +144,9 @@ TEST(UtilityTest, ServiceLookUpsGiveTheInstalledServiceOrAReferenceError) {
         application.setSystemIdleMode(modes.normal);
         EXPECT_EQ(application.systemIdleMode(), runtime::SystemIdleMode::Normal);
         EXPECT_THROW(Utility::createStageWebViewClass(), runtime::ReferenceError);
+        runtime::VirtualTime time;
+        runtime::HeadlessWebViewService webViews(time.scheduler());
+        EXPECT_EQ(&Utility::createStageWebViewClass(), &webViews);
     }
     EXPECT_THROW(Utility::createNativeApplicationClass(), runtime::ReferenceError);
     EXPECT_THROW(Utility::createSystemIdleModeClass(), runtime::ReferenceError);

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdio>
 
-#include "runtime/core/Errors.h"
+#include "runtime/data/amf3/Limits.h"
 #include "runtime/data/amf3/Marker.h"
 
 namespace runtime::amf3 {
@@ -28,8 +28,6 @@ const char* unsupportedMarkerName(Marker marker) {
     }
 }
 
-constexpr std::size_t BASE_TEXT_BUDGET = 1 << 20;
-
 }  // namespace
 
 Value Decoder::decode(const std::uint8_t* data, std::size_t size) {
@@ -38,11 +36,11 @@ Value Decoder::decode(const std::uint8_t* data, std::size_t size) {
 }
 
 Decoder::Decoder(const std::uint8_t* data, std::size_t size)
-    : data_(data), size_(size), textBudget_(BASE_TEXT_BUDGET + TEXT_BUDGET_FACTOR * size) {}
+    : data_(data), size_(size), textBudget_(textBudget(size)) {}
 
 Value Decoder::readValue(std::size_t depth) {
     const std::size_t offset = position_;
-    if (depth > MAXIMUM_DEPTH) fail("nesting deeper than " + std::to_string(MAXIMUM_DEPTH), offset);
+    if (depth > MAXIMUM_DEPTH) failAt(nestingFault(), offset);
     const std::uint8_t markerByte = readByte("a value");
     const auto marker = static_cast<Marker>(markerByte);
     switch (marker) {
@@ -61,9 +59,9 @@ Value Decoder::readValue(std::size_t depth) {
         default: break;
     }
     if (const char* name = unsupportedMarkerName(marker)) {
-        fail("marker " + hexMarker(markerByte) + " (" + name + ") is not supported", offset);
+        failAt("marker " + hexMarker(markerByte) + " (" + name + ") is not supported", offset);
     }
-    fail("unknown marker " + hexMarker(markerByte), offset);
+    failAt("unknown marker " + hexMarker(markerByte), offset);
 }
 
 std::int32_t Decoder::readInteger() {
@@ -141,13 +139,13 @@ const Decoder::Traits& Decoder::readTraits(std::uint32_t header, std::size_t off
     if ((header & 0b10) == 0) {
         const std::uint32_t index = header >> 2;
         if (index >= traits_.size()) {
-            fail("trait reference " + std::to_string(index) + " points past the " + std::to_string(traits_.size()) +
+            failAt("trait reference " + std::to_string(index) + " points past the " + std::to_string(traits_.size()) +
                      " traits read",
                  offset);
         }
         return traits_[index];
     }
-    if ((header & 0b100) != 0) fail("externalizable object is not supported", offset);
+    if ((header & 0b100) != 0) failAt("externalizable object is not supported", offset);
     Traits traits{(header & 0b1000) != 0, {}};
     const std::uint32_t sealedCount = header >> 4;
     requireAvailable(sealedCount, "a trait of " + std::to_string(sealedCount) + " sealed members", offset);
@@ -186,7 +184,7 @@ Value Decoder::readDictionary(std::size_t depth) {
         const std::size_t keyOffset = position_;
         Value key = readValue(depth + 1);
         if (!key.isNone() && !key.isBoolean() && !key.isNumeric() && !key.isText()) {
-            fail("dictionary key that is not a text, number or Boolean", keyOffset);
+            failAt("dictionary key that is not a text, number or Boolean", keyOffset);
         }
         setMember(*record, key.toText(), readValue(depth + 1), offset);
     }
@@ -200,7 +198,7 @@ std::string Decoder::readText() {
     if ((header & 1) == 0) {
         const std::uint32_t index = header >> 1;
         if (index >= strings_.size()) {
-            fail("string reference " + std::to_string(index) + " points past the " + std::to_string(strings_.size()) +
+            failAt("string reference " + std::to_string(index) + " points past the " + std::to_string(strings_.size()) +
                      " strings read",
                  offset);
         }
@@ -225,11 +223,11 @@ bool Decoder::readInlineHeader(std::uint32_t& header, Value& referenced) {
 
 Value Decoder::referencedObject(std::uint32_t index, std::size_t offset) const {
     if (index >= objects_.size()) {
-        fail("object reference " + std::to_string(index) + " points past the " + std::to_string(objects_.size()) +
+        failAt("object reference " + std::to_string(index) + " points past the " + std::to_string(objects_.size()) +
                  " objects read",
              offset);
     }
-    if (!objects_[index].complete) fail("cyclic reference to object " + std::to_string(index), offset);
+    if (!objects_[index].complete) failAt(cyclicReferenceFault(index), offset);
     return objects_[index].value;
 }
 
@@ -240,22 +238,22 @@ std::size_t Decoder::registerObject(Value value, bool complete) {
 
 void Decoder::setMember(ValueRecord& record, std::string key, Value value, std::size_t offset) {
     if (record.size() >= MAXIMUM_MEMBERS) {
-        fail("record of more than " + std::to_string(MAXIMUM_MEMBERS) + " members", offset);
+        failAt(membersFault(), offset);
     }
     record.set(std::move(key), std::move(value));
 }
 
 void Decoder::requireAvailable(std::uint64_t count, const std::string& what, std::size_t offset) const {
-    if (count > size_ - position_) fail(what + " runs past the end of the input", offset);
+    if (count > size_ - position_) failAt(what + " runs past the end of the input", offset);
 }
 
 void Decoder::chargeText(std::size_t length, std::size_t offset) {
-    if (length > textBudget_) fail("texts repeated beyond " + std::to_string(TEXT_BUDGET_FACTOR) + " times the input", offset);
+    if (length > textBudget_) failAt(textBudgetFault(), offset);
     textBudget_ -= length;
 }
 
 std::uint8_t Decoder::readByte(const char* what) {
-    if (position_ >= size_) fail(std::string("input ends inside ") + what, position_);
+    if (position_ >= size_) failAt(std::string("input ends inside ") + what, position_);
     return data_[position_++];
 }
 
@@ -267,10 +265,6 @@ std::uint32_t Decoder::readU29(const char* what) {
         if ((byte & 0x80) == 0) return value;
     }
     return value << 8 | readByte(what);
-}
-
-void Decoder::fail(const std::string& fault, std::size_t offset) {
-    throw FormatError("AMF3 " + fault + " at byte " + std::to_string(offset) + ".");
 }
 
 }  // namespace runtime::amf3

@@ -8,11 +8,9 @@
 //
 // Bad bytes raise a FormatError naming the fault and its byte offset: truncation, a reference to
 // something not read yet, a length beyond the input, an unknown or unsupported marker (XML, vectors,
-// externalizable objects), nesting deeper than MAXIMUM_DEPTH, and a reference from inside an object
-// to that object itself, since a Value tree holds no cycles. Texts read through references may not
-// add up to more than TEXT_BUDGET_FACTOR times the input (plus a mebibyte), and a record may not take
-// more than MAXIMUM_MEMBERS keys (a record's insertion looks its keys up one by one, so an unbounded
-// record would make reading a crafted file take minutes).
+// externalizable objects), and the limits of Limits.h: nesting deeper than MAXIMUM_DEPTH, a record of
+// more than MAXIMUM_MEMBERS keys, texts through references beyond the text budget, and a reference
+// from inside an object to that object itself, since a Value tree holds no cycles.
 #pragma once
 
 #include <cstddef>
@@ -26,10 +24,6 @@ namespace runtime::amf3 {
 
 class Decoder {
 public:
-    static constexpr std::size_t MAXIMUM_DEPTH = 256;
-    static constexpr std::size_t TEXT_BUDGET_FACTOR = 64;
-    static constexpr std::size_t MAXIMUM_MEMBERS = 4096;
-
     static Value decode(const std::uint8_t* data, std::size_t size);
 
 private:
@@ -67,12 +61,11 @@ private:
     void chargeText(std::size_t length, std::size_t offset);
     std::uint8_t readByte(const char* what);
     std::uint32_t readU29(const char* what);
-    [[noreturn]] static void fail(const std::string& fault, std::size_t offset);
 
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t position_ = 0;
-    std::size_t textBudget_;
+    std::uint64_t textBudget_;
     std::vector<std::string> strings_;
     std::vector<ObjectSlot> objects_;
     std::vector<Traits> traits_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/core/Errors.h"
+#include "runtime/data/amf3/Limits.h"
 
 namespace runtime::amf3 {
 
@@ -17,12 +18,35 @@ constexpr std::uint32_t FIRST_TRAIT_REFERENCE = 0b0001;
 }  // namespace
 
 std::vector<std::uint8_t> Encoder::encode(const Value& value) {
-    Encoder encoder;
-    encoder.writeValue(value);
+    Encoder encoder(std::nullopt);
+    encoder.writeValue(value, 1);
+    // The budget grows with the whole input, so only the finished bytes tell whether it holds.
+    const std::uint64_t budget = textBudget(encoder.out_.size());
+    if (encoder.textCharged_ > budget) {
+        // Writing again within that budget stops at the reference where the reader would.
+        Encoder(budget).writeValue(value, 1);
+    }
     return std::move(encoder.out_);
 }
 
-void Encoder::writeValue(const Value& value) {
+template <class WriteInline>
+void Encoder::writeContainer(Marker marker, const void* container, WriteInline writeInline) {
+    writeMarker(marker);
+    auto known = objects_.find(container);
+    if (known != objects_.end()) {
+        // A container inside itself: the reader builds trees, which hold no cycles.
+        if (known->second.open) failAt(cyclicReferenceFault(known->second.index), out_.size());
+        writeU29(known->second.index << 1);
+        return;
+    }
+    const auto index = static_cast<std::uint32_t>(objects_.size());
+    ObjectSlot& slot = objects_.emplace(container, ObjectSlot{index, true}).first->second;
+    writeInline();
+    slot.open = false;
+}
+
+void Encoder::writeValue(const Value& value, std::size_t depth) {
+    if (depth > MAXIMUM_DEPTH) failAt(nestingFault(), out_.size());
     switch (value.kind()) {
         case ValueKind::None: writeMarker(Marker::Null); break;
         case ValueKind::Boolean: writeMarker(value.boolean() ? Marker::True : Marker::False); break;
@@ -34,16 +58,13 @@ void Encoder::writeValue(const Value& value) {
             writeText(value.text());
             break;
         case ValueKind::List:
-            writeMarker(Marker::Array);
-            if (!writeReferenceIfKnown(value.list().get())) writeList(*value.list());
+            writeContainer(Marker::Array, value.list().get(), [&] { writeList(*value.list(), depth); });
             break;
         case ValueKind::Record:
-            writeMarker(Marker::Object);
-            if (!writeReferenceIfKnown(value.record().get())) writeRecord(*value.record());
+            writeContainer(Marker::Object, value.record().get(), [&] { writeRecord(*value.record(), depth); });
             break;
         case ValueKind::Bytes:
-            writeMarker(Marker::ByteArray);
-            if (!writeReferenceIfKnown(value.bytes().get())) writeBytes(*value.bytes());
+            writeContainer(Marker::ByteArray, value.bytes().get(), [&] { writeBytes(*value.bytes()); });
             break;
         case ValueKind::Object:
             throw ArgumentError("AMF3 cannot encode an object of class " + value.object()->className() + ".");
@@ -68,6 +89,9 @@ void Encoder::writeText(const std::string& text) {
     if (!text.empty()) {
         auto known = strings_.find(text);
         if (known != strings_.end()) {
+            // The reader charges every text it copies out of its table.
+            if (textBudget_ && text.size() > *textBudget_ - textCharged_) failAt(textBudgetFault(), out_.size());
+            textCharged_ += text.size();
             writeU29(known->second << 1);
             return;
         }
@@ -77,20 +101,24 @@ void Encoder::writeText(const std::string& text) {
     if (!text.empty()) strings_.emplace(text, static_cast<std::uint32_t>(strings_.size()));
 }
 
-void Encoder::writeList(const ValueList& list) {
+void Encoder::writeList(const ValueList& list, std::size_t depth) {
     writeLength(list.size(), "list");
     writeText("");  // no associative part
-    for (const Value& element : list) writeValue(element);
+    for (const Value& element : list) writeValue(element, depth + 1);
 }
 
-void Encoder::writeRecord(const ValueRecord& record) {
+void Encoder::writeRecord(const ValueRecord& record, std::size_t depth) {
+    const std::size_t offset = out_.size();
     writeU29(recordTraitWritten_ ? FIRST_TRAIT_REFERENCE : DYNAMIC_TRAITS);
     if (!recordTraitWritten_) writeText("");  // anonymous class
     recordTraitWritten_ = true;
+    std::size_t members = 0;
     for (const auto& [key, value] : record) {
         if (key.empty()) throw ArgumentError("AMF3 cannot encode a record key that is the empty text.");
         writeText(key);
-        writeValue(value);
+        writeValue(value, depth + 1);
+        // The reader counts a member once its value is read.
+        if (++members > MAXIMUM_MEMBERS) failAt(membersFault(), offset);
     }
     writeText("");
 }
@@ -100,15 +128,7 @@ void Encoder::writeBytes(const ByteArray& bytes) {
     out_.insert(out_.end(), bytes.bytes().begin(), bytes.bytes().end());
 }
 
-bool Encoder::writeReferenceIfKnown(const void* container) {
-    auto known = objects_.find(container);
-    if (known != objects_.end()) {
-        writeU29(known->second << 1);
-        return true;
-    }
-    objects_.emplace(container, static_cast<std::uint32_t>(objects_.size()));
-    return false;
-}
+
 
 void Encoder::writeLength(std::size_t length, const char* what) {
     if (length > LENGTH_MAXIMUM) {

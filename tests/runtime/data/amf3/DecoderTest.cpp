@@ -7,6 +7,7 @@
 
 #include "runtime/core/Errors.h"
 #include "runtime/data/amf3/Encoder.h"
+#include "runtime/data/amf3/Limits.h"
 
 namespace runtime::amf3 {
 namespace {
@@ -165,9 +166,9 @@ TEST(DecoderTest, NestingDeeperThanTheLimitIsRefused) {
         bytes.push_back(0x01);
         return bytes;
     };
-    EXPECT_NO_THROW(decode(nested(Decoder::MAXIMUM_DEPTH)));
-    const std::size_t offset = 3 * Decoder::MAXIMUM_DEPTH;
-    EXPECT_EQ(failure(nested(Decoder::MAXIMUM_DEPTH + 1)),
+    EXPECT_NO_THROW(decode(nested(MAXIMUM_DEPTH)));
+    const std::size_t offset = 3 * MAXIMUM_DEPTH;
+    EXPECT_EQ(failure(nested(MAXIMUM_DEPTH + 1)),
               "AMF3 nesting deeper than 256 at byte " + std::to_string(offset) + ".");
 }
 
@@ -177,12 +178,15 @@ TEST(DecoderTest, RecordsTakeAtMostTheMemberLimit) {
         for (std::size_t i = 0; i < members; ++i) record->set("k" + std::to_string(i), 1);
         return Encoder::encode(Value(record));
     };
-    const Bytes largest = recordOf(Decoder::MAXIMUM_MEMBERS);
-    EXPECT_EQ(decode(largest).record()->size(), Decoder::MAXIMUM_MEMBERS);
-    EXPECT_EQ(failure(recordOf(Decoder::MAXIMUM_MEMBERS + 1)), "AMF3 record of more than 4096 members at byte 1.");
+    const Bytes largest = recordOf(MAXIMUM_MEMBERS);
+    EXPECT_EQ(decode(largest).record()->size(), MAXIMUM_MEMBERS);
+    // The writer refuses one more, so the member goes in by hand, before the end of the member list.
+    Bytes over(largest.begin(), largest.end() - 1);
+    over.insert(over.end(), {0x07, 'k', '+', '1', 0x04, 0x01, 0x01});
+    EXPECT_EQ(failure(over), "AMF3 record of more than 4096 members at byte 1.");
     // The dense part of an array with named keys counts too.
     Bytes mixed{0x09, 0x80, 0xC0, 0x03, 0x03, 'k', 0x01, 0x01};
-    mixed.insert(mixed.end(), Decoder::MAXIMUM_MEMBERS, 0x01);
+    mixed.insert(mixed.end(), MAXIMUM_MEMBERS, 0x01);
     EXPECT_EQ(failure(mixed), "AMF3 record of more than 4096 members at byte 1.");
 }
 

@@ -7,6 +7,8 @@
 
 #include "runtime/core/Errors.h"
 #include "runtime/core/EventDispatcher.h"
+#include "runtime/data/amf3/Decoder.h"
+#include "runtime/data/amf3/Limits.h"
 
 namespace runtime::amf3 {
 namespace {
@@ -87,11 +89,121 @@ TEST(EncoderTest, ARepeatedContainerIsSentByReference) {
               (Bytes{0x09, 0x09, 0x01, 0x0A, 0x0B, 0x01, 0x01, 0x0C, 0x05, 7, 8, 0x0A, 0x02, 0x0C, 0x04}));
 }
 
-TEST(EncoderTest, ACycleIsWrittenAsABackReference) {
-    Value list = Value::newList({1});
-    list.list()->push_back(list);
-    EXPECT_EQ(Encoder::encode(list), (Bytes{0x09, 0x05, 0x01, 0x04, 0x01, 0x09, 0x00}));
-    list.list()->clear();  // break the cycle so that the test leaks nothing
+// Values nested depth deep: lists inside one another around a none.
+Value nestedLists(std::size_t depth) {
+    Value value;
+    for (std::size_t i = 1; i < depth; ++i) value = Value::newList({value});
+    return value;
+}
+
+// What the writer would write for nestedLists(depth).
+Bytes nestedListBytes(std::size_t depth) {
+    Bytes bytes;
+    for (std::size_t i = 1; i < depth; ++i) bytes.insert(bytes.end(), {0x09, 0x03, 0x01});
+    bytes.push_back(0x01);
+    return bytes;
+}
+
+Value recordOfKeys(std::size_t count) {
+    auto record = std::make_shared<ValueRecord>();
+    for (std::size_t i = 0; i < count; ++i) record->set("k" + std::to_string(10000 + i), 1);
+    return Value(record);
+}
+
+Bytes recordOfKeysBytes(std::size_t count) {
+    Bytes bytes{0x0A, 0x0B, 0x01};
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string key = "k" + std::to_string(10000 + i);
+        bytes.push_back(static_cast<std::uint8_t>(key.size() << 1 | 1));
+        bytes.insert(bytes.end(), key.begin(), key.end());
+        bytes.insert(bytes.end(), {0x04, 0x01});
+    }
+    bytes.push_back(0x01);
+    return bytes;
+}
+
+// A list of one 64 KiB text and then references copies of it.
+Value repeatedText(std::size_t references) {
+    auto list = std::make_shared<ValueList>(references + 1, Value(std::string(1 << 16, 'x')));
+    return Value(list);
+}
+
+Bytes repeatedTextBytes(std::size_t references) {
+    const std::size_t count = references + 1;  // 64 to 8191, so the length takes two bytes
+    Bytes bytes{0x09, static_cast<std::uint8_t>((count << 1 | 1) >> 7 | 0x80),
+                static_cast<std::uint8_t>((count << 1 | 1) & 0x7F), 0x01};
+    bytes.insert(bytes.end(), {0x06, 0x88, 0x80, 0x01});  // inline text of 65536 bytes
+    bytes.insert(bytes.end(), std::size_t{1} << 16, 'x');
+    for (std::size_t i = 0; i < references; ++i) bytes.insert(bytes.end(), {0x06, 0x00});
+    return bytes;
+}
+
+std::string readerFailure(const Bytes& bytes) {
+    try {
+        Decoder::decode(bytes.data(), bytes.size());
+    } catch (const FormatError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+std::string writerFailure(const Value& value) {
+    try {
+        Encoder::encode(value);
+    } catch (const FormatError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(EncoderTest, RefusesWhatTheReaderRefusesInTheReadersWords) {
+    Value selfList = Value::newList({1});
+    selfList.list()->push_back(selfList);
+    Value selfRecord = Value::newRecord();
+    selfRecord.record()->set("scenes", Value::newList({selfRecord}));
+    struct Case {
+        const char* what;
+        Value value;
+        Bytes bytes;  // what the writer would have written
+        std::string message;
+    };
+    const Case cases[] = {
+        {"lists nested 300 deep", nestedLists(300), nestedListBytes(300), "AMF3 nesting deeper than 256 at byte 768."},
+        {"a record of 5000 keys", recordOfKeys(5000), recordOfKeysBytes(5000),
+         "AMF3 record of more than 4096 members at byte 1."},
+        {"a list holding itself", selfList, {0x09, 0x05, 0x01, 0x04, 0x01, 0x09, 0x00},
+         "AMF3 cyclic reference to object 0 at byte 6."},
+        {"a record inside its own list", selfRecord,
+         {0x0A, 0x0B, 0x01, 0x0D, 's', 'c', 'e', 'n', 'e', 's', 0x09, 0x03, 0x01, 0x0A, 0x00},
+         "AMF3 cyclic reference to object 0 at byte 14."},
+        // The budget of 65744 bytes of input is 5256192: the 81st copy of 65536 bytes breaks it.
+        {"a 64 KiB text 100 times", repeatedText(100), repeatedTextBytes(100),
+         "AMF3 texts repeated beyond 64 times the input at byte 65705."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readerFailure(c.bytes), c.message) << c.what;
+        EXPECT_EQ(writerFailure(c.value), c.message) << c.what;
+    }
+    // Break the cycles so that the test leaks nothing.
+    selfList.list()->clear();
+    selfRecord.record()->erase("scenes");
+}
+
+TEST(EncoderTest, WhatTheWriterTakesAtTheLimitsTheReaderReadsBack) {
+    Value shared = Value::newRecord({{"name", "Scene1"}});
+    const Value trees[] = {
+        nestedLists(MAXIMUM_DEPTH),
+        recordOfKeys(MAXIMUM_MEMBERS),
+        repeatedText(80),
+        Value::newList({shared, Value::newList({shared, shared})}),  // shared, not cyclic
+    };
+    for (const Value& tree : trees) {
+        const Bytes bytes = Encoder::encode(tree);
+        EXPECT_EQ(Decoder::decode(bytes.data(), bytes.size()), tree);
+    }
+    EXPECT_EQ(Encoder::encode(nestedLists(MAXIMUM_DEPTH)), nestedListBytes(MAXIMUM_DEPTH));
+    EXPECT_EQ(Encoder::encode(recordOfKeys(MAXIMUM_MEMBERS)), recordOfKeysBytes(MAXIMUM_MEMBERS));
+    EXPECT_EQ(Encoder::encode(repeatedText(80)), repeatedTextBytes(80));
 }
 
 TEST(EncoderTest, RefusesWhatAmf3CannotCarry) {
