@@ -54,6 +54,11 @@ Answer Answer::encoded(std::string body, std::string encoding) {
 Answer Answer::page(int status, const std::string& title) {
     return make(status, "<html><head><title>" + title + "</title></head><body>page</body></html>", true, false, "");
 }
+Answer Answer::heldBack(std::string body) {
+    Answer answer = ok(std::move(body));
+    answer.held = true;
+    return answer;
+}
 
 LocalHttpServer::LocalHttpServer() {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
@@ -88,6 +93,11 @@ std::string LocalHttpServer::requestHead(const std::string& path) const {
     return found != requestHeads_.end() ? found->second : "";
 }
 
+void LocalHttpServer::release(const std::string& path) {
+    std::lock_guard lock(releasedMutex_);
+    released_.insert(path);
+}
+
 void LocalHttpServer::acceptConnections() {
     while (!stopping_) {
         if (!waitReadable(listener_, 20)) continue;
@@ -115,6 +125,11 @@ void LocalHttpServer::serve(int connection) {
     }
     auto found = answers_.find(path);
     Answer answer = found != answers_.end() ? found->second : Answer::notFound();
+    auto isReleased = [&] {
+        std::lock_guard lock(releasedMutex_);
+        return released_.count(path) != 0;
+    };
+    while (answer.held && !isReleased() && !stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (answer.silent) {
         while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } else {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,7 @@ public:
         bool silent = false;         // true: takes the request and never answers
         std::string location;        // sent as Location, for redirects
         std::string encoding;        // sent as Content-Encoding
+        bool held = false;           // true: answers only once the test releases the path
 
         static Answer ok(std::string body);
         static Answer withoutLength(std::string body);
@@ -28,6 +30,8 @@ public:
         static Answer encoded(std::string body, std::string encoding);
         // A small HTML page with the title, under the status.
         static Answer page(int status, const std::string& title);
+        // Answers like ok, once release(path) has been called.
+        static Answer heldBack(std::string body);
     };
 
     LocalHttpServer();
@@ -40,6 +44,8 @@ public:
     std::string address(const std::string& path) const;
     // The head of the last request for the path, empty while none arrived.
     std::string requestHead(const std::string& path) const;
+    // Lets the held answers of the path go out.
+    void release(const std::string& path);
 
 private:
     void acceptConnections();
@@ -51,6 +57,8 @@ private:
     std::map<std::string, Answer> answers_;
     mutable std::mutex requestsMutex_;
     std::map<std::string, std::string> requestHeads_;
+    std::mutex releasedMutex_;
+    std::set<std::string> released_;
     std::mutex connectionsMutex_;
     std::vector<std::thread> connections_;
     std::thread acceptor_;

@@ -1,0 +1,13 @@
+#include "game/NetworkErrorDialog.h"
+
+#include "game/Line.h"
+
+namespace game {
+
+NetworkErrorDialog::NetworkErrorDialog(const zorvi::gameplay::AssetManager& assetManager,
+                                       const zorvi::gameplay::GameSettings& settings)
+    : MenuDialog(assetManager, settings, Line::networkUnavailable, {Line::buttonOK}) {}
+
+void NetworkErrorDialog::buttonTouched(const std::string&) { removeFromParent(); }
+
+}  // namespace game
