@@ -1,0 +1,110 @@
+#include "game/SceneScript.h"
+
+#include "game/Audio.h"
+#include "game/Scenes.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/sound/SoundPlayer.h"
+#include "runtime/time/Scheduler.h"
+#include "zorvi/event/DialogEvent.h"
+#include "zorvi/event/SceneEvent.h"
+#include "zorvi/model/DialogManager.h"
+#include "zorvi/model/HotSpot.h"
+#include "zorvi/model/Scene.h"
+#include "zorvi/model/SceneNavigator.h"
+#include "zorvi/model/SceneObject.h"
+
+namespace game {
+
+SceneScript::SceneScript() {
+    initHandler_ = addEventListener(INIT, [this](runtime::Event&) { onSceneControllerInit(); });
+}
+
+void SceneScript::onSceneControllerInit() {
+    removeEventListener(initHandler_);
+    bindHandlers();
+    if (scene()->loaded()) {
+        restoreState();
+    } else {
+        applyStartState();
+    }
+}
+
+SceneScript::Handler SceneScript::guarded(Handler handler) {
+    std::weak_ptr<runtime::Object> self = weak_from_this();
+    return [self, handler = std::move(handler)] {
+        if (self.lock()) handler();
+    };
+}
+
+void SceneScript::onRelease(const std::string& hotSpotName, Handler handler) {
+    hotSpot(hotSpotName)->view()->addEventListener(
+        runtime::MouseEvent::MOUSE_UP, [call = guarded(std::move(handler))](runtime::Event&) { call(); });
+}
+
+void SceneScript::onDialogClosed(LineHandler handler) {
+    std::weak_ptr<runtime::Object> self = weak_from_this();
+    dialogManager()->on<zorvi::event::DialogEvent>(
+        zorvi::event::DialogEvent::DIALOG_CLOSED,
+        [self, handler = std::move(handler)](zorvi::event::DialogEvent& event) {
+            if (self.lock()) handler(event.line.value_or(""));
+        });
+}
+
+void SceneScript::onMovedToScene(SceneMoveHandler handler) {
+    std::weak_ptr<runtime::Object> self = weak_from_this();
+    sceneNavigator()->on<zorvi::event::SceneEvent>(
+        zorvi::event::SceneEvent::MOVED_TO_SCENE,
+        [self, handler = std::move(handler)](zorvi::event::SceneEvent& event) {
+            if (self.lock()) handler(event);
+        });
+}
+
+runtime::TimerId SceneScript::after(double seconds, Handler handler) {
+    return runtime::Scheduler::current().after(seconds * 1000, guarded(std::move(handler)));
+}
+
+void SceneScript::hideAndDisable(const std::string& name) {
+    const auto found = object(name);
+    found->visible(false);
+    found->mouseEnabled(false);
+}
+
+void SceneScript::setHotSpotEnabled(const std::string& name, bool enabled) { hotSpot(name)->mouseEnabled(enabled); }
+
+std::shared_ptr<zorvi::model::SceneObject> SceneScript::object(const std::string& name) const {
+    return scene()->objectByName(name);
+}
+
+std::shared_ptr<zorvi::model::HotSpot> SceneScript::hotSpot(const std::string& name) const {
+    return scene()->hotSpotByName(name);
+}
+
+void SceneScript::showEverywhere(const std::string& name) {
+    for (const auto& found : objectsByName(name)) found->visible(true);
+}
+
+std::shared_ptr<zorvi::model::SceneObject> SceneScript::hubObject(const std::string& name) const {
+    return sceneNavigator()->sceneByName(Scenes::SCENE_6)->objectByName(name);
+}
+
+void SceneScript::turnOnHubLamp(const std::string& lamp) {
+    hubObject(lamp)->visible(true);
+    play(Audio::LAMP_TURNED_ON);
+}
+
+void SceneScript::play(const std::string& sound) const { runtime::SoundPlayer::current().play(sound); }
+
+void SceneScript::playThen(const std::string& sound, Handler continuation) {
+    const runtime::SoundPlaybackPtr playback = runtime::SoundPlayer::current().play(sound);
+    auto handle = std::make_shared<runtime::ListenerHandle>();
+    *handle = playback->addEventListener(
+        runtime::SoundPlayback::SOUND_COMPLETE,
+        [playback = std::weak_ptr<runtime::SoundPlayback>(playback), handle,
+         call = guarded(std::move(continuation))](runtime::Event&) {
+            if (auto ended = playback.lock()) ended->removeEventListener(*handle);
+            call();
+        });
+}
+
+}  // namespace game
