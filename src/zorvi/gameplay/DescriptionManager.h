@@ -37,7 +37,6 @@ private:
     void announce(const std::string& type);
     // The line's text with each tag filled by its replacement line's text, first letter lowered.
     std::string renderedText() const;
-    std::shared_ptr<model::Game> lockedGame() const;
 
     // The game given to init; not owned (docs/ownership.md).
     std::weak_ptr<model::Game> game_;

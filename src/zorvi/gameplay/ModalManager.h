@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,14 +29,22 @@ public:
     std::string className() const override { return "ModalManager"; }
 
 private:
-    void close(const ModalPtr& modal, const std::string& pressedButton);
+    struct OpenModal {
+        ModalPtr modal;
+        // The box's handler of its own "modalOpened", detached when it closes.
+        runtime::ListenerHandle onOpen;
+    };
+
+    void close(const Modal& modal, const std::string& pressedButton);
     void announce(const std::string& type, const Modal& modal, std::optional<std::string> pressedButton);
     std::shared_ptr<model::Game> lockedGame() const;
 
     // The game given to init; not owned (docs/ownership.md).
     std::weak_ptr<model::Game> game_;
     // The open modals, in the order of opening.
-    std::vector<ModalPtr> modals_;
+    std::vector<OpenModal> modals_;
+    // The modal whose "modalOpened" is being announced: only its own box takes the text.
+    const Modal* opening_ = nullptr;
 };
 
 using ModalManagerPtr = std::shared_ptr<ModalManager>;

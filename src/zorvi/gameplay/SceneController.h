@@ -156,21 +156,29 @@ public:
     std::string className() const override { return "SceneController"; }
 
 private:
-    using Handler = std::function<void()>;
+    using InteractivePtr = std::shared_ptr<runtime::InteractiveObject>;
+    // Undoes one attachment of a release handler.
+    using Detach = std::function<void()>;
+    using ReleaseHandler = std::function<void(SceneController&, const Detach&)>;
 
-    // Attaches a release handler to the view; the handler receives its own handle, to detach itself.
-    runtime::ListenerHandle onRelease(const std::shared_ptr<runtime::InteractiveObject>& view,
-                                      std::function<void(SceneController&)> handler);
-    // The bound scene's child views by the naming rules; null where there is none.
-    std::shared_ptr<runtime::InteractiveObject> objectView(const std::string& name) const;
-    std::shared_ptr<runtime::InteractiveObject> hotSpotView(const std::string& name) const;
+    // Attaches the handler to the view's release; with no view (a name that matches nothing), a trace
+    // warning naming what was asked for, and nothing attached.
+    void onRelease(const InteractivePtr& view, const std::string& asked, ReleaseHandler handler);
+    // The views of the bound scene's object and hot spot of that name; null where there is none.
+    InteractivePtr objectView(const std::string& name) const;
+    InteractivePtr hotSpotView(const std::string& name) const;
     // Area first: the hot spot name + "Area", else the object name.
-    std::shared_ptr<runtime::InteractiveObject> areaFirstView(const std::string& name) const;
-    void navigate(const std::string& area, Predicate predicate,
-                  std::function<void(model::SceneNavigator&)> move);
+    InteractivePtr areaFirstView(const std::string& name) const;
     void fadeOutEverywhere(const std::string& name) const;
-    void setAreaEnabled(const std::string& name, bool enabled) const;
+    void appearEverywhere(const std::string& name) const;
+    // The bound scene's hot spot of that name enabled or disabled, when there is one.
+    void setHotSpotEnabled(const std::string& name, bool enabled) const;
+    bool combinationLockIsOpen(const std::string& buttonName, const std::vector<int>& solution) const;
+    // On the television, the hot spot "right" against the inventory column.
     void placeRightHotSpotBesideInventory() const;
+    // The scene bound by init, which owns this script; a StateError once it is gone.
+    model::Scene& boundScene() const;
+    std::weak_ptr<SceneController> self();
 
     // Bound by init; not owned (docs/ownership.md): the scene owns its script.
     std::weak_ptr<model::Game> game_;

@@ -16,11 +16,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/core/Value.h"
-#include "runtime/time/Scheduler.h"
 #include "zorvi/model/GameAttributes.h"
 
 namespace runtime {
@@ -143,8 +141,6 @@ private:
     runtime::ListenerHandle panHandler_;
     runtime::ListenerHandle pointerLeaveHandler_;
     runtime::ListenerHandle frameHandler_;
-    // The gestures' timers that turn pointer input back on; cancelled when the game goes.
-    std::vector<runtime::TimerId> inputPauses_;
     // Whether the pan under way turned pointer input off, so that its end turns it on again whatever the
     // zoom is by then.
     bool panPausedInput_ = false;

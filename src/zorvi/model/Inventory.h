@@ -96,7 +96,7 @@ private:
     ItemPtr addOneUnit(const std::string& name, bool silent);
     ItemPtr removeOneUnit(const std::string& name);
     void onItemTouched(const ItemPtr& touched);
-    void onSelectionChanged(const runtime::Value& oldId, const runtime::Value& newId);
+    void onSelectionChanged(const Tavik::ManagedObjectIdPtr& oldId, const Tavik::ManagedObjectIdPtr& newId);
     void carryOutCombination(const gameplay::ItemCombination& rule, const Items& requiredItems);
     // The slot and close-up of an item, made and wired; the close-up kept by the game.
     void makeViews(const ItemPtr& item);
@@ -108,7 +108,7 @@ private:
     void showSelectedDescriptionOrHide();
     void announceItemEvent(const std::string& type, const ItemPtr& item);
     void playSound(const std::string& name) const;
-    ItemPtr itemById(const runtime::Value& id) const;
+    ItemPtr itemById(const Tavik::ManagedObjectIdPtr& id) const;
     std::shared_ptr<Game> game() const;
     std::weak_ptr<Inventory> self();
 
@@ -121,6 +121,8 @@ private:
         std::vector<runtime::ListenerHandle> handlers;
     };
     std::vector<SlotHandlers> slotHandlers_;
+    // The slots made by the operation under way, owned here until the bar holds them.
+    std::vector<std::shared_ptr<view::base::ItemView>> madeSlots_;
 };
 
 using InventoryPtr = std::shared_ptr<Inventory>;

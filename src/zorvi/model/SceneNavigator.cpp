@@ -43,7 +43,7 @@ void SceneNavigator::init(const std::shared_ptr<Game>& game) {
         if (auto navigator = self.lock()) navigator->zoomOutLastScene();
     });
     game->view()->sceneContainer()->addChild(view);
-    
+    scenes()->each([&](const Tavik::ManagedObjectPtr& scene) { std::static_pointer_cast<Scene>(scene)->init(game); });
     syncBackButton();
     if (auto current = currentScene()) {
         centerScene(*current);
@@ -205,6 +205,7 @@ void SceneNavigator::makeSceneTransition(const std::shared_ptr<Scene>& oldScene,
         swapViews(oldScene, newScene, 1);
         syncBackButton();
     }
+    game->inventory()->deselectCurrentItem();
     if (!animation) {
         inTransition_ = false;
         runWaitingRequests();

@@ -55,6 +55,8 @@ runtime::Point InventoryView::getItemViewPosition(int index) const {
 void InventoryView::itemSelected(const model::ItemPtr& item) {
     const auto& zoom = item->zoomView();
     if (!zoom || !itemZoomContainer_) return;
+    // A fade-out still running would take the picture away once it ended.
+    runtime::Tween::killTweensOf(zoom);
     zoom->setAlpha(0);
     itemZoomContainer_->addChild(zoom);
     runtime::Tween::to(zoom, ANIMATION_TIME, {{"alpha", 1}});
@@ -63,6 +65,7 @@ void InventoryView::itemSelected(const model::ItemPtr& item) {
 void InventoryView::itemDeselected(const model::ItemPtr& item) {
     const auto& zoom = item->zoomView();
     if (!zoom) return;
+    runtime::Tween::killTweensOf(zoom);
     runtime::Tween::to(zoom, ANIMATION_TIME, {{"alpha", 0}},
                        {.onComplete = [zoomContainer = std::weak_ptr(itemZoomContainer_), weakZoom = std::weak_ptr(zoom)] {
                            auto container = zoomContainer.lock();
@@ -103,7 +106,10 @@ void InventoryView::itemsRemoved(const Items& items) {
 }
 
 void InventoryView::itemsCombined(const Items& added, const Items& removed) {
-    auto addTheNew = [self = weakThis(), added] {
+    // Until they are appended nothing else holds the new slots: their items refer to them weakly.
+    std::vector<std::shared_ptr<ItemView>> newSlots;
+    for (const auto& item : added) newSlots.push_back(slotOf(*item));
+    auto addTheNew = [self = weakThis(), added, newSlots] {
         if (auto inventory = self.lock()) inventory->itemsAdded(added);
     };
     auto slideThenAdd = [self = weakThis(), addTheNew] {
