@@ -2,6 +2,7 @@
 
 #include "game/Audio.h"
 #include "game/Scenes.h"
+#include "runtime/core/Errors.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/sound/SoundPlayer.h"
@@ -15,6 +16,21 @@
 #include "zorvi/model/SceneObject.h"
 
 namespace game {
+
+namespace {
+
+// The thing, or a StateError with the message when a movie lacks it.
+template <class Thing>
+std::shared_ptr<Thing> present(std::shared_ptr<Thing> thing, const std::function<std::string()>& missing) {
+    if (thing == nullptr) throw runtime::StateError(missing());
+    return thing;
+}
+
+std::string childOf(const zorvi::model::Scene& scene, const char* kind, const std::string& name) {
+    return scene.name().value_or("") + " has no " + kind + " named " + name + ".";
+}
+
+}  // namespace
 
 SceneScript::SceneScript() {
     initHandler_ = addEventListener(INIT, [this](runtime::Event&) { onSceneControllerInit(); });
@@ -38,8 +54,11 @@ SceneScript::Handler SceneScript::guarded(Handler handler) {
 }
 
 void SceneScript::onRelease(const std::string& hotSpotName, Handler handler) {
-    hotSpot(hotSpotName)->view()->addEventListener(
-        runtime::MouseEvent::MOUSE_UP, [call = guarded(std::move(handler))](runtime::Event&) { call(); });
+    present(hotSpot(hotSpotName)->view(), [&] {
+        return hotSpotName + " has no view.";
+    })->addEventListener(runtime::MouseEvent::MOUSE_UP, [call = guarded(std::move(handler))](runtime::Event&) {
+        call();
+    });
 }
 
 void SceneScript::onDialogClosed(LineHandler handler) {
@@ -73,19 +92,41 @@ void SceneScript::hideAndDisable(const std::string& name) {
 void SceneScript::setHotSpotEnabled(const std::string& name, bool enabled) { hotSpot(name)->mouseEnabled(enabled); }
 
 std::shared_ptr<zorvi::model::SceneObject> SceneScript::object(const std::string& name) const {
-    return scene()->objectByName(name);
+    const auto bound = scene();
+    return present(bound->objectByName(name), [&] { return childOf(*bound, "object", name); });
 }
 
 std::shared_ptr<zorvi::model::HotSpot> SceneScript::hotSpot(const std::string& name) const {
-    return scene()->hotSpotByName(name);
+    const auto bound = scene();
+    return present(bound->hotSpotByName(name), [&] { return childOf(*bound, "hot spot", name); });
+}
+
+runtime::MovieClip& SceneScript::clip(const std::string& name) const {
+    return *present(object(name)->view(), [&] { return name + " has no picture."; });
 }
 
 void SceneScript::showEverywhere(const std::string& name) {
     for (const auto& found : objectsByName(name)) found->visible(true);
 }
 
+std::shared_ptr<zorvi::model::SceneObject> SceneScript::objectIn(const std::string& sceneName,
+                                                                 const std::string& name) const {
+    const auto found = sceneNamed(sceneName);
+    return present(found->objectByName(name), [&] { return childOf(*found, "object", name); });
+}
+
+std::shared_ptr<zorvi::model::HotSpot> SceneScript::hotSpotIn(const std::string& sceneName,
+                                                              const std::string& name) const {
+    const auto found = sceneNamed(sceneName);
+    return present(found->hotSpotByName(name), [&] { return childOf(*found, "hot spot", name); });
+}
+
 std::shared_ptr<zorvi::model::SceneObject> SceneScript::hubObject(const std::string& name) const {
-    return sceneNavigator()->sceneByName(Scenes::SCENE_6)->objectByName(name);
+    return objectIn(Scenes::SCENE_6, name);
+}
+
+std::shared_ptr<zorvi::model::Scene> SceneScript::sceneNamed(const std::string& name) const {
+    return present(sceneNavigator()->sceneByName(name), [&] { return "Scene with name " + name + " does not exist."; });
 }
 
 void SceneScript::turnOnHubLamp(const std::string& lamp) {
@@ -98,13 +139,12 @@ void SceneScript::play(const std::string& sound) const { runtime::SoundPlayer::c
 void SceneScript::playThen(const std::string& sound, Handler continuation) {
     const runtime::SoundPlaybackPtr playback = runtime::SoundPlayer::current().play(sound);
     auto handle = std::make_shared<runtime::ListenerHandle>();
-    *handle = playback->addEventListener(
-        runtime::SoundPlayback::SOUND_COMPLETE,
-        [playback = std::weak_ptr<runtime::SoundPlayback>(playback), handle,
-         call = guarded(std::move(continuation))](runtime::Event&) {
-            if (auto ended = playback.lock()) ended->removeEventListener(*handle);
-            call();
-        });
+    *handle = playback->addEventListener(runtime::SoundPlayback::SOUND_COMPLETE,
+                                         [playback = std::weak_ptr<runtime::SoundPlayback>(playback), handle,
+                                          call = guarded(std::move(continuation))](runtime::Event&) {
+                                             if (auto ended = playback.lock()) ended->removeEventListener(*handle);
+                                             call();
+                                         });
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@
 #include "runtime/time/Scheduler.h"
 #include "zorvi/gameplay/SceneController.h"
 
+namespace runtime {
+class MovieClip;
+}
 namespace zorvi::event {
 class SceneEvent;
 }
@@ -54,11 +57,16 @@ protected:
     void setHotSpotEnabled(const std::string& hotSpot, bool enabled);
     void enable(const std::string& hotSpot) { setHotSpotEnabled(hotSpot, true); }
     void disable(const std::string& hotSpot) { setHotSpotEnabled(hotSpot, false); }
-    // The bound scene's object of that name.
+    // The bound scene's object (hot spot) of that name; a StateError naming both when the movie lacks it.
     std::shared_ptr<zorvi::model::SceneObject> object(const std::string& name) const;
     std::shared_ptr<zorvi::model::HotSpot> hotSpot(const std::string& name) const;
+    // The picture of the bound scene's object of that name, a clip with numbered frames.
+    runtime::MovieClip& clip(const std::string& object) const;
     // The object of that name shown in every scene that has one.
     void showEverywhere(const std::string& object);
+    // The object (hot spot) of that name in the named scene.
+    std::shared_ptr<zorvi::model::SceneObject> objectIn(const std::string& scene, const std::string& name) const;
+    std::shared_ptr<zorvi::model::HotSpot> hotSpotIn(const std::string& scene, const std::string& name) const;
     // The hub's object of that name.
     std::shared_ptr<zorvi::model::SceneObject> hubObject(const std::string& name) const;
     // Shows the hub's lamp of that name and plays "LampTurnedOn".
@@ -70,6 +78,7 @@ protected:
     void playThen(const std::string& sound, Handler continuation);
 
 private:
+    std::shared_ptr<zorvi::model::Scene> sceneNamed(const std::string& name) const;
     // The handler, called only while this script still lives.
     Handler guarded(Handler handler);
 
