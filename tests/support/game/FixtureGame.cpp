@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -32,30 +33,22 @@ using runtime::AssetKind;
 
 constexpr const char* FIXTURE_FOLDER = "tests/fixtures/game/";
 
-// Fixture files from the source tree, everything else from the program's embedded assets.
-runtime::ByteArrayPtr fileBytes(const std::string& file) {
-    if (file.rfind("tests/", 0) != 0) return runtime::EmbeddedFiles::bytes(file);
-    std::ifstream stream(std::string(ZV_SOURCE_DIR "/") + file, std::ios::binary);
-    if (!stream) throw runtime::ReferenceError("No file " + file + " in the source tree.");
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+// Fixture files from the source tree, everything else from the program's embedded assets. Files joined
+// by "+" are one asset: their texts one after another (flat YAML maps make one map).
+runtime::ByteArrayPtr fileBytes(const std::string& files) {
+    if (files.rfind("tests/", 0) != 0) return runtime::EmbeddedFiles::bytes(files);
+    std::vector<std::uint8_t> bytes;
+    std::size_t start = 0;
+    while (start < files.size()) {
+        const std::size_t end = std::min(files.find('+', start), files.size());
+        const std::string file = files.substr(start, end - start);
+        std::ifstream stream(std::string(ZV_SOURCE_DIR "/") + file, std::ios::binary);
+        if (!stream) throw runtime::ReferenceError("No file " + file + " in the source tree.");
+        bytes.insert(bytes.end(), std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        bytes.push_back('\n');
+        start = end + 1;
+    }
     return std::make_shared<runtime::ByteArray>(std::move(bytes));
-}
-
-std::vector<runtime::AssetManifest::Member> members() {
-    std::vector<runtime::AssetManifest::Member> list;
-    for (const std::string scene : {"Hall", "Drawer", "Study"}) {
-        list.push_back({scene, AssetKind::Movie, FIXTURE_FOLDER + scene + ".svg"});
-    }
-    list.push_back({"Interface", AssetKind::Movie, "movies/Interface.svg"});
-    list.push_back({"Item", AssetKind::Movie, "movies/Item.svg"});
-    list.push_back({"English", AssetKind::ByteArray, std::string(FIXTURE_FOLDER) + "English.yaml"});
-    for (const std::string skin : {"SkinWeb", "SkinTablet", "SkinMobile", "SkinTv"}) {
-        list.push_back({skin, AssetKind::ByteArray, "skins/" + skin + ".yaml"});
-    }
-    for (const std::string sound : {"PickUpItem", "PenLoad"}) {
-        list.push_back({sound, AssetKind::Sound, "sounds/" + sound + ".ogg"});
-    }
-    return list;
 }
 
 std::string skinOf(const std::string& platform) {
@@ -71,7 +64,7 @@ runtime::ScreenFacts screenOf(const std::string& platform) {
 
 }  // namespace
 
-FixtureGame::FixtureGame(const std::string& platform) : platform_(platform) {
+FixtureGame::FixtureGame(const std::string& platform, Options options) : platform_(platform), options_(options) {
     std::string pattern = (std::filesystem::path(::testing::TempDir()) / "FixtureGame-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw runtime::Error("No folder for the fixture's stores.");
     storeFolder_ = pattern;
@@ -86,6 +79,25 @@ FixtureGame::~FixtureGame() {
     runtime::LocalStore::setRootFolder({});
     std::error_code ignored;
     std::filesystem::remove_all(storeFolder_, ignored);
+}
+
+std::vector<runtime::AssetManifest::Member> FixtureGame::members() const {
+    std::vector<runtime::AssetManifest::Member> list;
+    std::string lines = std::string(FIXTURE_FOLDER) + "English.yaml";
+    for (const std::string& scene : *settings_->sceneNames) {
+        list.push_back({scene, AssetKind::Movie, FIXTURE_FOLDER + scene + ".svg"});
+        if (scene == SCRIPT_ROOM) lines += "+" + std::string(FIXTURE_FOLDER) + SCRIPT_ROOM + ".yaml";
+    }
+    list.push_back({"Interface", AssetKind::Movie, "movies/Interface.svg"});
+    list.push_back({"Item", AssetKind::Movie, "movies/Item.svg"});
+    list.push_back({"English", AssetKind::ByteArray, lines});
+    for (const std::string skin : {"SkinWeb", "SkinTablet", "SkinMobile", "SkinTv"}) {
+        list.push_back({skin, AssetKind::ByteArray, "skins/" + skin + ".yaml"});
+    }
+    for (const std::string sound : {"PickUpItem", "PenLoad"}) {
+        list.push_back({sound, AssetKind::Sound, "sounds/" + sound + ".ogg"});
+    }
+    return list;
 }
 
 void FixtureGame::startHost() {
@@ -121,6 +133,7 @@ void FixtureGame::defaultSettings() {
     settings.languages = std::vector<std::string>{"English"};
     settings.activeLanguage = "English";
     settings.sceneNames = std::vector<std::string>{FIRST_SCENE, CLOSE_UP, SECOND_SCENE};
+    if (options_.withScriptRoom) settings.sceneNames->push_back(SCRIPT_ROOM);
     std::vector<gameplay::SceneMovieClass> movies;
     for (const std::string& scene : *settings.sceneNames) {
         movies.push_back([this, scene] { return manifest_->movieClass(*manifest_->find(scene))->instantiateContainer(); });
@@ -129,6 +142,9 @@ void FixtureGame::defaultSettings() {
     settings.sceneControllerClasses = std::vector<gameplay::SceneControllerClass>{
         [] { return std::make_shared<HallScript>(); }, [] { return std::make_shared<DrawerScript>(); },
         [] { return std::make_shared<StudyScript>(); }};
+    if (options_.withScriptRoom) {
+        settings.sceneControllerClasses->push_back([] { return std::make_shared<gameplay::SceneController>(); });
+    }
     settings.firstScene = FIRST_SCENE;
     settings.skinAsset = skinOf(platform_);
     auto loadPen = std::make_shared<gameplay::ItemCombination>();
@@ -162,17 +178,18 @@ void FixtureGame::startNewGame() {
     if (completions_ == 0) ADD_FAILURE() << "The new game never completed.";
 }
 
-void FixtureGame::continueGame() {
+void FixtureGame::continueGame(const BeforeInit& beforeInit) {
     createGame();
     gameplay::Save::loadGameSave(*game_, SAVE_LOCATION);
+    if (beforeInit) beforeInit(*game_);
     game_->init(assetManager_, settings_, host_->stagePtr());
 }
 
-void FixtureGame::restartAndContinue() {
+void FixtureGame::restartAndContinue(const BeforeInit& beforeInit) {
     stopHost();
     runtime::LocalStore::setRootFolder(storeFolder_);
     startHost();
-    continueGame();
+    continueGame(beforeInit);
 }
 
 void FixtureGame::save() {

@@ -12,8 +12,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Tavik/ManagedObjectContext.h"
 #include "runtime/assets/AssetManifest.h"
@@ -29,6 +31,12 @@ class DisplayObject;
 
 namespace zorvi::fixture {
 
+struct FixtureGameOptions {
+    // A fourth scene after the others, "ScriptRoom" (tests/fixtures/game/ScriptRoom.svg, its lines in
+    // ScriptRoom.yaml), bound to a plain SceneController, for tests of the script vocabulary.
+    bool withScriptRoom = false;
+};
+
 class FixtureGame {
 public:
     static inline const std::string SAVE_LOCATION = "FixtureSave";
@@ -38,8 +46,13 @@ public:
     // Long enough for an animated move, zoom or zoom-out to end.
     static constexpr double TRANSITION_MS = 600;
 
-    // The tablet flavour on a 1280 x 800 screen, or the phone flavour on 1280 x 720.
-    explicit FixtureGame(const std::string& platform = gameplay::GameSettings::PLATFORM_TABLET);
+    static inline const std::string SCRIPT_ROOM = "ScriptRoom";
+
+    using Options = FixtureGameOptions;
+
+    // The tablet flavour on a 1280 x 800 screen, or the phone flavour on 1280 x 720. The catalogue is
+    // loaded when the constructor returns, so a test may add assets to it before the start.
+    explicit FixtureGame(const std::string& platform = gameplay::GameSettings::PLATFORM_TABLET, Options options = {});
     ~FixtureGame();
     FixtureGame(const FixtureGame&) = delete;
     FixtureGame& operator=(const FixtureGame&) = delete;
@@ -59,10 +72,12 @@ public:
     const model::GamePtr& createGame();
     // createGame, init, and the clock run until "complete" (a failure of the test if it never comes).
     void startNewGame();
+    // Called between the save's load and init on the continue path.
+    using BeforeInit = std::function<void(model::Game&)>;
     // createGame, the save loaded into it, and init, which announces "complete" within.
-    void continueGame();
+    void continueGame(const BeforeInit& beforeInit = {});
     // The next run of the program, continuing from the save.
-    void restartAndContinue();
+    void restartAndContinue(const BeforeInit& beforeInit = {});
     // Saves now and waits until the store is on disk.
     void save();
     // The "complete" announcements of the game made last.
@@ -92,7 +107,10 @@ private:
     void stopHost();
     void defaultSettings();
 
+    std::vector<runtime::AssetManifest::Member> members() const;
+
     std::string platform_;
+    Options options_;
     std::filesystem::path storeFolder_;
     std::unique_ptr<runtime::HeadlessHost> host_;
     std::unique_ptr<runtime::AssetManifest> manifest_;
