@@ -71,12 +71,18 @@ void SceneScript::onDialogClosed(LineHandler handler) {
 }
 
 void SceneScript::onMovedToScene(SceneMoveHandler handler) {
+    onNavigatorEvent(zorvi::event::SceneEvent::MOVED_TO_SCENE, std::move(handler));
+}
+
+void SceneScript::onWillMove(SceneMoveHandler handler) {
+    onNavigatorEvent(zorvi::event::SceneEvent::WILL_MOVE_TO_SCENE, std::move(handler));
+}
+
+void SceneScript::onNavigatorEvent(const std::string& type, SceneMoveHandler handler) {
     std::weak_ptr<runtime::Object> self = weak_from_this();
-    sceneNavigator()->on<zorvi::event::SceneEvent>(
-        zorvi::event::SceneEvent::MOVED_TO_SCENE,
-        [self, handler = std::move(handler)](zorvi::event::SceneEvent& event) {
-            if (self.lock()) handler(event);
-        });
+    sceneNavigator()->on<zorvi::event::SceneEvent>(type, [self, handler = std::move(handler)](zorvi::event::SceneEvent& event) {
+        if (self.lock()) handler(event);
+    });
 }
 
 runtime::TimerId SceneScript::after(double seconds, Handler handler) {

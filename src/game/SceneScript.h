@@ -48,6 +48,8 @@ protected:
     void onDialogClosed(LineHandler handler);
     // Every arrival the scene navigator announces ("movedToScene").
     void onMovedToScene(SceneMoveHandler handler);
+    // Every transition's start the scene navigator announces ("willMoveToScene").
+    void onWillMove(SceneMoveHandler handler);
     // After the delay, unless the script is gone by then.
     runtime::TimerId after(double seconds, Handler handler);
 
@@ -81,6 +83,7 @@ private:
     std::shared_ptr<zorvi::model::Scene> sceneNamed(const std::string& name) const;
     // The handler, called only while this script still lives.
     Handler guarded(Handler handler);
+    void onNavigatorEvent(const std::string& type, SceneMoveHandler handler);
 
     runtime::ListenerHandle initHandler_;
 };
