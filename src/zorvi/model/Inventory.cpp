@@ -14,6 +14,7 @@
 #include "zorvi/gameplay/GameSettings.h"
 #include "zorvi/gameplay/ItemCombination.h"
 #include "zorvi/gameplay/ViewFactory.h"
+#include "zorvi/model/FirstNamed.h"
 #include "zorvi/model/Game.h"
 #include "zorvi/view/base/GameView.h"
 #include "zorvi/view/base/InventoryView.h"
@@ -72,10 +73,7 @@ void Inventory::init(const std::shared_ptr<Game>& game) {
     items()->each([&](const Tavik::ManagedObjectPtr& held) {
         auto item = std::static_pointer_cast<Item>(held);
         makeViews(item);
-        bar->itemAdded(item);
-        InventoryEvent added(InventoryEvent::ITEM_ADDED);
-        added.addedItem = item;
-        dispatchEvent(added);
+        showAdded(item);
     });
     madeSlots_.clear();
     if (const ItemPtr selected = selectedItem()) {
@@ -86,12 +84,7 @@ void Inventory::init(const std::shared_ptr<Game>& game) {
 
 void Inventory::addItem(const std::string& name, bool silent, int quantity) {
     for (int unit = 0; unit < quantity; ++unit) {
-        if (const ItemPtr item = addOneUnit(name, silent)) {
-            view()->itemAdded(item);
-            InventoryEvent added(InventoryEvent::ITEM_ADDED);
-            added.addedItem = item;
-            dispatchEvent(added);
-        }
+        if (const ItemPtr item = addOneUnit(name, silent)) showAdded(item);
     }
     madeSlots_.clear();
 }
@@ -108,6 +101,13 @@ void Inventory::addItems(const Names& names) {
         dispatchEvent(announcement);
     }
     madeSlots_.clear();
+}
+
+void Inventory::showAdded(const ItemPtr& item) {
+    view()->itemAdded(item);
+    InventoryEvent added(InventoryEvent::ITEM_ADDED);
+    added.addedItem = item;
+    dispatchEvent(added);
 }
 
 void Inventory::removeItem(const std::string& name, int quantity) {
@@ -159,8 +159,9 @@ void Inventory::combineItems(const gameplay::ItemCombination& itemCombination) {
     playback->addEventListener(runtime::SoundPlayback::SOUND_COMPLETE,
                                [self = self(), rule = itemCombination, required](runtime::Event&) {
                                    auto inventory = self.lock();
-                                   if (!inventory) return;
-                                   if (auto game = inventory->game_.lock()) game->unlock();
+                                   auto game = inventory ? inventory->game_.lock() : nullptr;
+                                   if (!game) return;
+                                   game->unlock();
                                    inventory->carryOutCombination(rule, required);
                                });
 }
@@ -194,12 +195,7 @@ bool Inventory::hasItemCombination(const gameplay::ItemCombination& itemCombinat
 }
 
 bool Inventory::wasCollectedItem(const std::string& name) const {
-    if (hasItem(name)) return true;
-    bool used = false;
-    oldItems()->each([&](const Tavik::ManagedObjectPtr& old) {
-        used = used || std::static_pointer_cast<Item>(old)->name() == name;
-    });
-    return used;
+    return hasItem(name) || firstNamed<Item>(*oldItems(), name) != nullptr;
 }
 
 bool Inventory::wasUsedItem(const std::string& name) const { return wasCollectedItem(name) && !hasItem(name); }
@@ -223,14 +219,7 @@ bool Inventory::isSelectedOneOfItems(const Names& names) const {
 
 ItemPtr Inventory::selectedItem() const { return itemById(selectedItemId()); }
 
-ItemPtr Inventory::itemByName(const std::string& name) const {
-    ItemPtr found;
-    items()->each([&](const Tavik::ManagedObjectPtr& held) {
-        auto item = std::static_pointer_cast<Item>(held);
-        if (!found && item->name() == name) found = item;
-    });
-    return found;
-}
+ItemPtr Inventory::itemByName(const std::string& name) const { return firstNamed<Item>(*items(), name); }
 
 ItemPtr Inventory::addOneUnit(const std::string& name, bool silent) {
     ItemPtr made;
@@ -248,14 +237,10 @@ ItemPtr Inventory::addOneUnit(const std::string& name, bool silent) {
         made->name(name);
         makeViews(made);
         items()->push(made);
-        ItemPtr used;
-        oldItems()->each([&](const Tavik::ManagedObjectPtr& old) {
-            if (!used && std::static_pointer_cast<Item>(old)->name() == name) used = std::static_pointer_cast<Item>(old);
-        });
-        if (used) oldItems()->remove(used);
+        if (const ItemPtr used = firstNamed<Item>(*oldItems(), name)) oldItems()->remove(used);
     }
     const std::optional<std::string>& pickupSound = game()->settings()->inventoryPickupSound;
-    if (!silent && pickupSound && !pickupSound->empty()) playSound(*pickupSound);
+    if (!silent && pickupSound && !pickupSound->empty()) runtime::SoundPlayer::current().playEffect(*pickupSound);
     return made;
 }
 
@@ -457,8 +442,6 @@ void Inventory::announceItemEvent(const std::string& type, const ItemPtr& item) 
     announcement.item = item;
     dispatchEvent(announcement);
 }
-
-void Inventory::playSound(const std::string& name) const { runtime::SoundPlayer::current().playEffect(name); }
 
 ItemPtr Inventory::itemById(const Tavik::ManagedObjectIdPtr& id) const {
     const auto context = contextReference();

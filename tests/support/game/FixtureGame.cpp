@@ -23,6 +23,7 @@
 #include "zorvi/view/base/GameView.h"
 #include "zorvi/view/base/ItemView.h"
 #include "zorvi/view/base/SceneNavigatorView.h"
+#include "zorvi/view/mobile/InventoryMobileView.h"
 
 namespace zorvi::fixture {
 
@@ -214,8 +215,12 @@ void FixtureGame::tap(const runtime::DisplayObject& target) {
     const runtime::Point at = centreOf(target);
     if (!reaches(target)) {
         auto hit = host_->stage().input().targetAt(at);
-        ADD_FAILURE() << "A touch at (" << at.x << ", " << at.y << ") aimed at \"" << target.name() << "\" reaches \""
-                      << (hit ? hit->name() : std::string("nothing")) << "\".";
+        std::string chain;
+        for (const runtime::DisplayObject* object = hit.get(); object != nullptr; object = object->parent()) {
+            chain += (chain.empty() ? "" : " in ") + object->className() + " \"" + object->name() + "\"";
+        }
+        ADD_FAILURE() << "A touch at (" << at.x << ", " << at.y << ") aimed at \"" << target.name() << "\" reaches "
+                      << chain << ".";
     }
     host_->tap(at.x, at.y);
 }
@@ -237,6 +242,20 @@ std::shared_ptr<runtime::DisplayObject> FixtureGame::slotView(const std::string&
     auto item = game_->inventory()->itemByName(itemName);
     if (!item) throw runtime::ArgumentError("No item " + itemName + " is held.");
     return item->view();
+}
+
+void FixtureGame::openInventory() {
+    auto phone = std::dynamic_pointer_cast<view::mobile::InventoryMobileView>(game_->inventory()->view());
+    if (phone && !phone->isOpen()) tap(*phone->iconContainer());
+}
+
+void FixtureGame::closeInventory() {
+    auto phone = std::dynamic_pointer_cast<view::mobile::InventoryMobileView>(game_->inventory()->view());
+    if (!phone || !phone->isOpen()) return;
+    // The overlay covers the screen under the panel; its left edge is clear of the panel.
+    const runtime::Point outside{5, stage().stageHeight() / 2.0};
+    if (stage().input().targetAt(outside) != phone->exitOverlay()) ADD_FAILURE() << "The panel's exit overlay is not at its left edge.";
+    host_->tap(outside.x, outside.y);
 }
 
 void FixtureGame::tapBackButton() { tap(*game_->sceneNavigator()->view()->backButton()); }

@@ -95,6 +95,10 @@ public:
     // The held item's slot.
     std::shared_ptr<runtime::DisplayObject> slotView(const std::string& itemName) const;
     void tapSlot(const std::string& itemName) { tap(*slotView(itemName)); }
+    // On the phone, a tap on the inventory icon when the panel is closed; nothing on other flavours.
+    void openInventory();
+    // On the phone, a tap outside the open panel, which closes it; nothing on other flavours.
+    void closeInventory();
     void tapBackButton();
     // The open dialogue's panel, which takes every tap.
     void tapDialog();
