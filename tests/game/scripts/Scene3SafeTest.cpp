@@ -236,6 +236,27 @@ TEST_F(Scene3SafeTest, UnlockedDoorOpensOntoTheGlasses) {
     EXPECT_FALSE(play.reaches("glasses"));
 }
 
+// On the phone, whose inventory opens as a panel over the scene, the cracker is placed and the safe opened
+// by touch just the same.
+TEST(Scene3SafePhone, CrackerPlacedAndSafeOpenedByTouch) {
+    RealGame play(zorvi::gameplay::GameSettings::PLATFORM_MOBILE);
+    play.startNewGame();
+    play.enter({Scenes::SCENE_6, Scenes::SCENE_3, Scenes::SCENE_3_SAFE});
+    play.give(Items::ITEM_SAFE_CRACKER);
+    play.tapSlot(Items::ITEM_SAFE_CRACKER);
+    play.tap("safeLocked");
+    EXPECT_TRUE(play.object(Scenes::SCENE_3_SAFE, "safeCracker").visible());
+    for (const auto& [button, taps] :
+         {std::pair{"up1", 1}, std::pair{"up2", 4}, std::pair{"up3", 3}, std::pair{"down4", 4}}) {
+        for (int tap = 0; tap < taps; ++tap) play.tap(button);
+    }
+    play.advance(NEEDLE_MS);
+    EXPECT_DOUBLE_EQ(play.object(Scenes::SCENE_3_SAFE, "pointer").rotation(), 90);
+    play.tap("safeUnlocked");
+    play.tap("glasses");
+    EXPECT_TRUE(play.holds(Items::ITEM_GLASSES));
+}
+
 // A save taken while the needle turns holds an angle in between; the continued game shows the true one.
 TEST_F(Scene3SafeTest, ContinuedGameShowsTheWheelsTrueReading) {
     play.give(Items::ITEM_SAFE_CRACKER);

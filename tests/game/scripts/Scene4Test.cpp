@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "game/Items.h"
 #include "game/Line.h"
@@ -21,6 +22,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using testing::RealGame;
+using zorvi::gameplay::GameSettings;
 
 class Scene4Test : public ::testing::Test {
 protected:
@@ -104,7 +106,7 @@ TEST_F(Scene4Test, BoardOpensOnlyThroughTheSpyGlasses) {
 }
 
 // The connection repaired and the battery filled, in either order: lamp 4 is lit once, when the second
-// of the two steps has ended.
+// of the two steps has ended. On the phone too, whose inventory opens as a panel.
 TEST(Scene4Lamp, LightsOnceWhenTheSecondOfConnectionAndBatteryEnds) {
     struct Step {
         std::string item;
@@ -113,8 +115,11 @@ TEST(Scene4Lamp, LightsOnceWhenTheSecondOfConnectionAndBatteryEnds) {
     };
     const Step pliers{Items::ITEM_PLIERS, "connection", "Pliers"};
     const Step acid{Items::ITEM_ACID, "battery", "Acid"};
-    for (const auto& [first, second] : {std::pair{pliers, acid}, std::pair{acid, pliers}}) {
-        RealGame play;
+    for (const auto& [first, second, platform] : {std::tuple{pliers, acid, GameSettings::PLATFORM_TABLET},
+                                                  std::tuple{acid, pliers, GameSettings::PLATFORM_TABLET},
+                                                  std::tuple{pliers, acid, GameSettings::PLATFORM_MOBILE}}) {
+        SCOPED_TRACE(first.child + " first on " + platform);
+        RealGame play(platform);
         play.startNewGame();
         play.enter({Scenes::SCENE_6, Scenes::SCENE_4});
         const auto lampLit = [&] { return play.object(Scenes::SCENE_6, "lamp4").visible(); };
@@ -127,12 +132,12 @@ TEST(Scene4Lamp, LightsOnceWhenTheSecondOfConnectionAndBatteryEnds) {
             play.finishSounds();
             EXPECT_TRUE(play.reaches("tank")) << step->child;
         }
-        EXPECT_TRUE(lampLit()) << first.child << " first";
+        EXPECT_TRUE(lampLit());
         const auto sounds = play.takeSounds();
-        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "LampTurnedOn"), 1) << first.child << " first";
-        EXPECT_EQ(sounds.back(), "LampTurnedOn") << first.child << " first";
-        EXPECT_TRUE(play.holds(Items::ITEM_PLIERS)) << first.child << " first";
-        EXPECT_FALSE(play.holds(Items::ITEM_ACID)) << first.child << " first";
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "LampTurnedOn"), 1);
+        EXPECT_EQ(sounds.back(), "LampTurnedOn");
+        EXPECT_TRUE(play.holds(Items::ITEM_PLIERS));
+        EXPECT_FALSE(play.holds(Items::ITEM_ACID));
     }
 }
 

@@ -51,6 +51,12 @@ void RealGame::enter(const std::vector<std::string>& scenes) {
 
 void RealGame::give(const std::string& item) { game().inventory()->addItem(item, true); }
 
+void RealGame::tapSlot(const std::string& item) {
+    fixture_->openInventory();
+    fixture_->tapSlot(item);
+    fixture_->closeInventory();
+}
+
 void RealGame::tapAtCentreOf(const std::string& child) {
     const runtime::Point at = fixture_->centreOf(*fixture_->childView(child));
     fixture_->host().tap(at.x, at.y);

@@ -53,7 +53,8 @@ public:
     void give(const std::string& item);
 
     void tap(const std::string& child) { fixture_->tapChild(child); }
-    void tapSlot(const std::string& item) { fixture_->tapSlot(item); }
+    // The item's slot touched as a player does: on the phone the panel opened first and closed after.
+    void tapSlot(const std::string& item);
     void tapDialog() { fixture_->tapDialog(); }
     void tapBack() { fixture_->tapBackButton(); }
     // Taps a child at its centre by pressing and releasing the stage there, also when something else
