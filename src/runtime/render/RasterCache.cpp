@@ -1,6 +1,7 @@
 #include "runtime/render/RasterCache.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace runtime {
 
@@ -8,6 +9,27 @@ namespace {
 
 // Linear parts that differ by float noise only share a raster.
 double quantized(double value) { return std::round(value * 1e5) / 1e5; }
+
+// Whether cairo can make a raster of this area in device pixels, placed where whole pixels are ints.
+// Rounding out to whole pixels adds up to two to a side; not-a-number fails every comparison.
+bool makeable(const Rectangle& device) {
+    constexpr double FARTHEST = 1e9;
+    return device.x >= -FARTHEST && device.y >= -FARTHEST && device.right() <= FARTHEST && device.bottom() <= FARTHEST &&
+           device.width + 2 <= RasterCache::MAX_RASTER_SIDE && device.height + 2 <= RasterCache::MAX_RASTER_SIDE;
+}
+
+// The pixels of the surface from (left, top) to (right, bottom) are all opaque.
+bool opaqueWithin(cairo_surface_t* surface, int left, int top, int right, int bottom) {
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = top; y < bottom; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = left; x < right; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return right > left && bottom > top;
+}
 
 }  // namespace
 
@@ -21,14 +43,27 @@ RasterCache::Key RasterCache::keyFor(const void* owner, std::uint64_t version, c
     return {owner, version, quantized(transform.a), quantized(transform.b), quantized(transform.c), quantized(transform.d), part};
 }
 
-RasterCache::Raster RasterCache::rasterize(const Matrix& transform, const Rectangle& bounds, const Painter& paint) {
+bool RasterCache::fitsWhole(const Matrix& transform, const Rectangle& bounds) const {
+    const Rectangle device = Matrix{transform.a, transform.b, transform.c, transform.d, 0, 0}.transform(bounds);
+    return makeable(device) && (device.width + 2) * (device.height + 2) * 4 <= double(budget_) / 4;
+}
+
+RasterCache::Raster RasterCache::rasterize(const Matrix& transform, const Rectangle& bounds, const Painter& paint,
+                                           const Rectangle* window, const Rectangle& solidBounds) {
     Matrix linear{transform.a, transform.b, transform.c, transform.d, 0, 0};
     Rectangle device = linear.transform(bounds);
+    if (window != nullptr) {
+        device = device.intersected(*window);
+        if (device.isEmpty()) return {};
+    }
+    if (!makeable(device)) return {};
     int left = static_cast<int>(std::floor(device.x));
     int top = static_cast<int>(std::floor(device.y));
     int width = std::max(1, static_cast<int>(std::ceil(device.right())) - left);
     int height = std::max(1, static_cast<int>(std::ceil(device.bottom())) - top);
     std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    // Out of memory.
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
     cairo_t* cr = cairo_create(surface.get());
     cairo_translate(cr, -left, -top);
     cairo_matrix_t matrix;
@@ -37,7 +72,17 @@ RasterCache::Raster RasterCache::rasterize(const Matrix& transform, const Rectan
     paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());
-    return {surface, left, top};
+    // The edge pixels that the solid bounds cut through are partly covered; those inside may all be opaque.
+    Rectangle opaqueArea;
+    const Rectangle solid = linear.transform(solidBounds).intersected(device);
+    const int innerLeft = static_cast<int>(std::ceil(solid.x)) - left;
+    const int innerTop = static_cast<int>(std::ceil(solid.y)) - top;
+    const int innerRight = static_cast<int>(std::floor(solid.right())) - left;
+    const int innerBottom = static_cast<int>(std::floor(solid.bottom())) - top;
+    if (!solid.isEmpty() && opaqueWithin(surface.get(), innerLeft, innerTop, innerRight, innerBottom)) {
+        opaqueArea = {double(innerLeft), double(innerTop), double(innerRight - innerLeft), double(innerBottom - innerTop)};
+    }
+    return {surface, left, top, opaqueArea};
 }
 
 const RasterCache::Raster* RasterCache::find(const Key& key) {
@@ -74,10 +119,10 @@ const RasterCache::Raster& RasterCache::insert(const Key& key, Raster raster) {
 }
 
 const RasterCache::Raster& RasterCache::obtain(const Key& key, const Matrix& transform, const Rectangle& bounds,
-                                               const Painter& paint) {
+                                               const Painter& paint, const Rectangle& solidBounds) {
     if (const Raster* cached = find(key)) return *cached;
     ++rasterizations_;
-    return insert(key, rasterize(transform, bounds, paint));
+    return insert(key, rasterize(transform, bounds, paint, nullptr, solidBounds));
 }
 
 std::size_t RasterCache::KeyHash::operator()(const Key& key) const {

@@ -38,7 +38,7 @@ struct FixtureGameOptions {
     // Another content in place of the fixture's: a manifest that outlives the fixture (the game's embedded
     // assets), with the maker of the settings for it; the fixture sets only their platform and skin asset.
     const runtime::AssetManifest* content = nullptr;
-    std::function<gameplay::GameSettingsPtr()> settings;
+    std::function<gameplay::GameSettingsPtr()> settings = {};
 };
 
 class FixtureGame {
