@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include <functional>
+#include <tuple>
 
 #include "game/Items.h"
 #include "game/Scenes.h"
@@ -89,11 +90,14 @@ const Wait WAITS[] = {
      }},
 };
 
-class SoundWaitsTest : public ::testing::TestWithParam<Wait> {
+// Each wait on the tablet and on the phone, whose inventory opens as a panel.
+class SoundWaitsTest : public ::testing::TestWithParam<std::tuple<Wait, std::string>> {
 protected:
+    const Wait& wait() const { return std::get<0>(GetParam()); }
+
     // The game at the step, saved there, and the step begun.
     void beginTheStep() {
-        const Wait& wait = GetParam();
+        const Wait& wait = this->wait();
         play.startNewGame();
         play.enter(wait.stack);
         wait.prepare(play);
@@ -109,7 +113,7 @@ protected:
         EXPECT_FALSE(play.game().savesHeld());
     }
 
-    RealGame play;
+    RealGame play{std::get<1>(GetParam())};
 };
 
 TEST_P(SoundWaitsTest, AProgramEndedMidSoundContinuesFromBeforeTheStepWhichCanBeDoneAgain) {
@@ -117,10 +121,10 @@ TEST_P(SoundWaitsTest, AProgramEndedMidSoundContinuesFromBeforeTheStepWhichCanBe
     play.advance(100);
     play.save();  // waits for the step
     play.restartAndContinue();
-    EXPECT_EQ(play.currentScene(), GetParam().stack.back());
-    GetParam().start(play);
+    EXPECT_EQ(play.currentScene(), wait().stack.back());
+    wait().start(play);
     finishTheStep();
-    GetParam().expectDone(play);
+    wait().expectDone(play);
 }
 
 TEST_P(SoundWaitsTest, ASaveAskedForMidSoundIsWrittenOnceTheStepHasFinished) {
@@ -128,13 +132,18 @@ TEST_P(SoundWaitsTest, ASaveAskedForMidSoundIsWrittenOnceTheStepHasFinished) {
     play.advance(100);
     play.save();
     finishTheStep();
-    GetParam().expectDone(play);
+    wait().expectDone(play);
     play.restartAndContinue();
-    GetParam().expectDone(play);
+    wait().expectDone(play);
 }
 
-INSTANTIATE_TEST_SUITE_P(CellStorageAndPersonnelRooms, SoundWaitsTest, ::testing::ValuesIn(WAITS),
-                         [](const ::testing::TestParamInfo<Wait>& shown) { return shown.param.name; });
+INSTANTIATE_TEST_SUITE_P(CellStorageAndPersonnelRooms, SoundWaitsTest,
+                         ::testing::Combine(::testing::ValuesIn(WAITS),
+                                            ::testing::Values(zorvi::gameplay::GameSettings::PLATFORM_TABLET,
+                                                              zorvi::gameplay::GameSettings::PLATFORM_MOBILE)),
+                         [](const ::testing::TestParamInfo<std::tuple<Wait, std::string>>& shown) {
+                             return std::get<0>(shown.param).name + "_" + std::get<1>(shown.param);
+                         });
 
 // All sound stopped mid-step (as at the game's end): the step is abandoned, the save asked for meanwhile
 // is not written half done, and later saves are written again.
