@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <thread>
+#include <variant>
 
 #include "game/Scenes.h"
 #include "game/ShellMovie.h"
@@ -18,6 +19,7 @@
 #include "zorvi/model/SceneNavigator.h"
 #include "zorvi/model/SceneObject.h"
 #include "zorvi/view/base/GameView.h"
+#include "zorvi/view/base/SceneNavigatorView.h"
 
 namespace game::testing {
 
@@ -56,14 +58,18 @@ void MenuFlow::stopHost() {
 void MenuFlow::start(Scripts scripts) {
     main_ = stage().addChild(std::make_shared<Main>());
     auto& settings = *menu().settings();
-    std::vector<zorvi::gameplay::SceneControllerClass> classes;
-    for (const std::string& scene : Scenes::SCENE_NAMES) {
-        auto script = scripts.find(scene);
-        classes.push_back(script != scripts.end() ? script->second
-                                                  : [] { return std::make_shared<zorvi::gameplay::SceneController>(); });
+    if (!options_.gameScripts || !settings.sceneControllerClasses) {
+        std::vector<zorvi::gameplay::SceneControllerClass> classes;
+        for (const std::string& scene : Scenes::SCENE_NAMES) {
+            auto script = scripts.find(scene);
+            classes.push_back(script != scripts.end() ? script->second
+                                                      : [] { return std::make_shared<zorvi::gameplay::SceneController>(); });
+        }
+        settings.sceneControllerClasses = classes;
     }
-    settings.sceneControllerClasses = classes;
-    settings.introName = placeholderIntro();
+    if (!options_.gameScripts || std::holds_alternative<std::monostate>(settings.introName)) {
+        settings.introName = placeholderIntro();
+    }
     if (!advanceUntil([this] { return menu().buttons() != nullptr; })) ADD_FAILURE() << "The menu's buttons never came.";
 }
 
@@ -169,4 +175,49 @@ zorvi::gameplay::CutSceneClass MenuFlow::placeholderIntro() {
     };
 }
 
+MenuFlow::Scripts MenuFlow::walkingScripts() {
+    class Cell : public zorvi::gameplay::SceneController {
+    public:
+        Cell() {
+            addEventListener(INIT, [this](runtime::Event&) { actionMove("doorOpen", "Scene6", {}, false); });
+        }
+    };
+    class Hub : public zorvi::gameplay::SceneController {
+    public:
+        Hub() {
+            addEventListener(INIT, [this](runtime::Event&) {
+                actionZoom("storage", "Scene2", {}, false);
+                actionMove("command", "Scene1", {}, false);
+            });
+        }
+    };
+    return {{"Scene1", [] { return std::make_shared<Cell>(); }}, {"Scene6", [] { return std::make_shared<Hub>(); }}};
+}
+
+void MenuFlow::walk(int moves) {
+    for (int move = 0; move < moves; ++move) {
+        const auto& navigator = *game()->sceneNavigator();
+        const std::string scene = navigator.currentScene()->name().value_or("");
+        if (scene == "Scene1") {
+            tapChild("doorOpen");
+        } else if (scene == "Scene2") {
+            tap(*navigator.view()->backButton());
+        } else {
+            tapChild(walkedFrom_ == "Scene1" ? "storage" : "command");
+        }
+        walkedFrom_ = scene;
+    }
+}
+
+MenuFlow::Scripts MenuFlow::endingScripts() {
+    class Cell : public zorvi::gameplay::SceneController {
+    public:
+        Cell() {
+            addEventListener(INIT, [this](runtime::Event&) { actionExit("prison", placeholderIntro()); });
+        }
+    };
+    return {{"Scene1", [] { return std::make_shared<Cell>(); }}};
+}
+
 }  // namespace game::testing
+

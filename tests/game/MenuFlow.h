@@ -29,6 +29,8 @@ struct MenuFlowOptions {
     runtime::ScreenFacts screen{1280, 800, 160};
     // A debugging runtime shows no splash, so that the menu is there at once.
     bool debugger = true;
+    // The game's own scene scripts and intro where its settings have them, in place of the placeholders.
+    bool gameScripts = false;
 };
 
 class MenuFlow {
@@ -80,6 +82,13 @@ public:
 
     // A placeholder intro: the shell's intro art, announcing "complete" on its last frame.
     static zorvi::gameplay::CutSceneClass placeholderIntro();
+    // Scripts that walk a loop of four scene changes without fades: the cell's open door moves to the hub,
+    // the hub's storage room zooms in, the back button zooms out, the hub's command room moves back.
+    static Scripts walkingScripts();
+    // Taps round that loop, one scene change a tap.
+    void walk(int moves);
+    // The cell's prison ends the game, with the placeholder intro as its outro.
+    static Scripts endingScripts();
 
 private:
     void startHost();
@@ -91,6 +100,7 @@ private:
     std::unique_ptr<runtime::DownloadService> downloads_;
     std::unique_ptr<zorvi::fixture::RecordingSoundPlayer> sounds_;
     std::shared_ptr<Main> main_;
+    std::string walkedFrom_;
 };
 
 }  // namespace game::testing

@@ -25,7 +25,6 @@
 #include "zorvi/gameplay/AnimationManager.h"
 #include "zorvi/gameplay/InGameMenu.h"
 #include "zorvi/gameplay/Save.h"
-#include "zorvi/gameplay/SceneController.h"
 #include "zorvi/model/Scene.h"
 #include "zorvi/model/SceneNavigator.h"
 #include "zorvi/util/StageWebView.h"
@@ -147,65 +146,18 @@ TEST(MenuHooksTest, AStoreLinkGoesToTheSystemBrowserAndThePageReturnsToItsFirstA
     EXPECT_EQ(countOf<NetworkErrorDialog>(flow.menu()), 0u);
 }
 
-// Scripts that walk a loop of four scene changes without fades: the cell's open door moves to the hub, the
-// hub's storage room zooms in, the back button zooms out, the hub's command room moves back to the cell.
-MenuFlow::Scripts walkingScripts() {
-    class Cell : public zorvi::gameplay::SceneController {
-    public:
-        Cell() {
-            addEventListener(INIT, [this](runtime::Event&) { actionMove("doorOpen", "Scene6", {}, false); });
-        }
-    };
-    class Hub : public zorvi::gameplay::SceneController {
-    public:
-        Hub() {
-            addEventListener(INIT, [this](runtime::Event&) {
-                actionZoom("storage", "Scene2", {}, false);
-                actionMove("command", "Scene1", {}, false);
-            });
-        }
-    };
-    return {{"Scene1", [] { return std::make_shared<Cell>(); }}, {"Scene6", [] { return std::make_shared<Hub>(); }}};
-}
-
-// Taps its way round the loop, one scene change a tap.
-class Walk {
-public:
-    explicit Walk(MenuFlow& flow) : flow_(flow) {}
-
-    void operator()(int moves) {
-        for (int move = 0; move < moves; ++move) {
-            const auto& navigator = *flow_.game()->sceneNavigator();
-            const std::string scene = navigator.currentScene()->name().value_or("");
-            if (scene == "Scene1") {
-                flow_.tapChild("doorOpen");
-            } else if (scene == "Scene2") {
-                flow_.tap(*navigator.view()->backButton());
-            } else {
-                flow_.tapChild(cameFrom_ == "Scene1" ? "storage" : "command");
-            }
-            cameFrom_ = scene;
-        }
-    }
-
-private:
-    MenuFlow& flow_;
-    std::string cameFrom_;
-};
-
 TEST(MenuHooksTest, The27thCountedMoveShowsAReadyAdvertWithSoundMutedAndWithoutOneThe28thTriesAgain) {
     MenuFlow flow;
-    flow.start(walkingScripts());
+    flow.start(MenuFlow::walkingScripts());
     flow.startNewGame();
     auto& adverts = flow.host().adverts();
-    Walk walk(flow);
     ASSERT_TRUE(flow.advanceUntil([&] { return adverts.isInterstitialReady(); }));
     // The first scene of the game was announced before the hooks, and does not count.
     EXPECT_EQ(flow.menu().sceneMovements(), 0);
-    walk(26);
+    flow.walk(26);
     EXPECT_EQ(flow.menu().sceneMovements(), 26);
     EXPECT_FALSE(adverts.isShowing());
-    walk(1);
+    flow.walk(1);
     EXPECT_TRUE(adverts.isShowing());
     EXPECT_EQ(flow.menu().sceneMovements(), 0);
     flow.advance(100);
@@ -217,30 +169,19 @@ TEST(MenuHooksTest, The27thCountedMoveShowsAReadyAdvertWithSoundMutedAndWithoutO
     EXPECT_FALSE(adverts.isShowing());
     EXPECT_FALSE(runtime::SoundPlayer::current().isMuted());
     ASSERT_FALSE(adverts.isInterstitialReady());
-    walk(27);
+    flow.walk(27);
     EXPECT_FALSE(adverts.isShowing());
     EXPECT_EQ(flow.menu().sceneMovements(), 27);
     flow.advance(runtime::AdvertService::LOAD_TIME_MS);
     ASSERT_TRUE(adverts.isInterstitialReady());
-    walk(1);
+    flow.walk(1);
     EXPECT_TRUE(adverts.isShowing());
     EXPECT_EQ(flow.menu().sceneMovements(), 0);
 }
 
-// The cell's prison ends the game with the placeholder cut-scene as its outro.
-MenuFlow::Scripts endingScripts() {
-    class Cell : public zorvi::gameplay::SceneController {
-    public:
-        Cell() {
-            addEventListener(INIT, [this](runtime::Event&) { actionExit("prison", MenuFlow::placeholderIntro()); });
-        }
-    };
-    return {{"Scene1", [] { return std::make_shared<Cell>(); }}};
-}
-
 TEST(MenuHooksTest, AfterTheOutroTheGameGoesOnTheNextTickAndTheEndingScreenStaysWithoutTheButtons) {
     MenuFlow flow;
-    flow.start(endingScripts());
+    flow.start(MenuFlow::endingScripts());
     flow.startNewGame();
     flow.save();
     const auto context = flow.menu().context();
