@@ -55,7 +55,7 @@ void MenuFlow::stopHost() {
     runtime::LocalStore::waitForPendingWrites();
 }
 
-void MenuFlow::start(Scripts scripts) {
+void MenuFlow::open(Scripts scripts) {
     main_ = stage().addChild(std::make_shared<Main>());
     auto& settings = *menu().settings();
     if (!options_.gameScripts || !settings.sceneControllerClasses) {
@@ -70,6 +70,10 @@ void MenuFlow::start(Scripts scripts) {
     if (!options_.gameScripts || std::holds_alternative<std::monostate>(settings.introName)) {
         settings.introName = placeholderIntro();
     }
+}
+
+void MenuFlow::start(Scripts scripts) {
+    open(std::move(scripts));
     if (!advanceUntil([this] { return menu().buttons() != nullptr; })) ADD_FAILURE() << "The menu's buttons never came.";
 }
 

@@ -51,8 +51,10 @@ public:
     // The names of the sounds started in this run, in order.
     const std::vector<std::string>& soundsStarted() const { return sounds_->started; }
 
-    // The entry object on the stage, the clock run until the menu's buttons are there. Every start uses
-    // the placeholder intro and the given scripts by scene name (a script that does nothing elsewhere).
+    // The entry object on the stage, with the placeholder intro and the given scripts by scene name (a
+    // script that does nothing elsewhere), unless the options ask for the game's own.
+    void open(Scripts scripts = {});
+    // open, and the clock run until the menu's buttons are there.
     void start(Scripts scripts = {});
     // The next run of the program on the same stores, started.
     void restart(Scripts scripts = {});
