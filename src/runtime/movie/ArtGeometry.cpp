@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/core/Errors.h"
 #include "runtime/movie/BoundsBuilder.h"
 #include "runtime/movie/PathData.h"
 #include "runtime/movie/SvgNamespaces.h"
@@ -92,6 +93,7 @@ ArtGeometry::Style ArtGeometry::Style::derived(const pugi::xml_node& element) co
 
 void ArtGeometry::add(const pugi::xml_node& element, const Matrix& toArt, const Style& inherited, bool frameChild) {
     if (!SvgNamespaces::isSvgElement(element)) return;
+    if (budget_ != nullptr && (*budget_)-- == 0) throw FormatError("too much drawing to measure");
     if (!frameChild && SvgValues::presentation(element, "display") == std::string_view("none")) return;
     const Style style = inherited.derived(element);
     const Matrix local = SvgValues::transformOf(element).concat(toArt);
@@ -265,7 +267,7 @@ bool ArtGeometry::limitOf(const pugi::xml_node& element, const Matrix& toArt, Re
     };
     // Content of a clip path or mask, measured as geometry only.
     auto contentOf = [&](const pugi::xml_node& holder, const Matrix& space) {
-        ArtGeometry content(elements_);
+        ArtGeometry content(elements_, budget_);
         content.following_ = following_;
         Style plain;
         plain.stroked = false;

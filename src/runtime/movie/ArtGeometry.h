@@ -38,7 +38,9 @@ public:
         Style derived(const pugi::xml_node& element) const;
     };
 
-    explicit ArtGeometry(const ElementsById& elements) : elements_(elements) {}
+    // With a budget, each element measured (every use of shared drawing counting again) takes one from it,
+    // and measuring past its end is a FormatError.
+    explicit ArtGeometry(const ElementsById& elements, std::size_t* budget = nullptr) : elements_(elements), budget_(budget) {}
 
     // Adds element and what it holds, drawn into the art's space by toArt. A frame's child is shown on its
     // frames whatever its display says.
@@ -60,6 +62,7 @@ private:
     const pugi::xml_node* referenced(std::string_view id) const;
 
     const ElementsById& elements_;
+    std::size_t* budget_;
     std::vector<Rectangle> boxes_;
     // The references being followed, against loops of <use> and clip paths.
     std::vector<const void*> following_;

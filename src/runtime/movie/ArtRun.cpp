@@ -1,9 +1,11 @@
 #include "runtime/movie/ArtRun.h"
 
 #include <atomic>
+#include <limits>
 #include <charconv>
 #include <cmath>
 
+#include "runtime/core/Trace.h"
 #include "runtime/movie/MovieDocument.h"
 #include "runtime/movie/SvgNamespaces.h"
 #include "runtime/movie/SvgRenderer.h"
@@ -57,9 +59,9 @@ bool ArtRun::contains(Point point) const {
     return false;
 }
 
-const ArtRun::Geometry& ArtRun::geometry() const {
-    if (geometry_) return *geometry_;
-    ArtGeometry measure(document_.elements());
+void ArtRun::measure(std::size_t& budget) const {
+    if (geometry_) return;
+    ArtGeometry measure(document_.elements(), &budget);
     const ArtGeometry::Style symbolStyle = ArtGeometry::Style{}.derived(symbol_);
     for (const Item& item : items_) {
         ArtGeometry::Style style = symbolStyle;
@@ -71,6 +73,13 @@ const ArtRun::Geometry& ArtRun::geometry() const {
         measure.add(item.element, toSymbol, style, item.carriesFrames);
     }
     geometry_ = Geometry{measure.boxes(), measure.bounds()};
+}
+
+const ArtRun::Geometry& ArtRun::geometry() const {
+    if (!geometry_) {
+        std::size_t unbounded = std::numeric_limits<std::size_t>::max();
+        measure(unbounded);
+    }
     return *geometry_;
 }
 
@@ -109,7 +118,14 @@ void ArtRun::paint(cairo_t* context) const {
         renderer_ = std::make_unique<SvgRenderer>(document(viewBox, *body()), viewBox);
         rendererViewBox_ = viewBox;
     }
-    renderer_->paint(context);
+    if (auto fault = renderer_->paint(context)) traceFault(*fault);
+}
+
+void ArtRun::traceFault(const std::string& fault) const {
+    if (faultTraced_) return;
+    faultTraced_ = true;
+    Trace::write(document_.fileName() + ": symbol \"" + symbol_.attribute("id").value() + "\": a picture could not be drawn and is left out (" +
+                 fault + ")");
 }
 
 Rectangle ArtRun::viewBoxFor(const Rectangle& paintedBounds, const Matrix& toDevice) {
@@ -135,9 +151,9 @@ std::string ArtRun::document(const Rectangle& viewBox, const std::string& body) 
     return root.text() + body;
 }
 
-void ArtRun::paint(cairo_t* context, const Rectangle& paintedBounds, const std::string& body) {
+std::optional<std::string> ArtRun::paint(cairo_t* context, const Rectangle& paintedBounds, const std::string& body) {
     const Rectangle viewBox = viewBoxFor(paintedBounds, matrixOf(context));
-    SvgRenderer(document(viewBox, body), viewBox).paint(context);
+    return SvgRenderer(document(viewBox, body), viewBox).paint(context);
 }
 
 }  // namespace runtime

@@ -42,6 +42,8 @@ public:
     // Unique for the whole run of the program: rasters of the picture are cached under it.
     std::uint64_t id() const { return id_; }
 
+    // Measures the drawing once, taking from the budget as ArtGeometry says; main thread.
+    void measure(std::size_t& budget) const;
     // What the drawing covers, in the symbol's space.
     Rectangle bounds() const;
     // Where it may put pixels: the bounds with room for antialiasing and stroke joins.
@@ -52,8 +54,11 @@ public:
     // The picture's drawing with the shared paint it refers to: a standalone SVG document but for the
     // root element's start tag, made once, on the main thread.
     const std::shared_ptr<const std::string>& body() const;
-    // Draws the picture with the context's transform; main thread.
+    // Draws the picture with the context's transform; main thread. A picture that librsvg cannot draw
+    // is left out, and traced the first time.
     void paint(cairo_t* context) const;
+    // Traces, the first time only, that the picture could not be drawn for the given fault; main thread.
+    void traceFault(const std::string& fault) const;
 
     // The view box to draw a picture with under a transform to device pixels: its painted bounds, widened
     // so that an unturned transform puts the corner on a whole pixel, where librsvg's off-screen layers
@@ -61,8 +66,8 @@ public:
     static Rectangle viewBoxFor(const Rectangle& paintedBounds, const Matrix& toDevice);
     // The whole SVG document of a body with that view box.
     static std::string document(const Rectangle& viewBox, const std::string& body);
-    // Draws a body with the context's transform, on any thread.
-    static void paint(cairo_t* context, const Rectangle& paintedBounds, const std::string& body);
+    // Draws a body with the context's transform, on any thread; returns librsvg's fault when it could not.
+    static std::optional<std::string> paint(cairo_t* context, const Rectangle& paintedBounds, const std::string& body);
 
 private:
     struct Geometry {
@@ -80,6 +85,7 @@ private:
     // For the view box drawn last.
     mutable std::unique_ptr<SvgRenderer> renderer_;
     mutable Rectangle rendererViewBox_;
+    mutable bool faultTraced_ = false;
 };
 
 }  // namespace runtime

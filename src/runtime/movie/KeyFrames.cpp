@@ -2,25 +2,11 @@
 
 #include <cctype>
 #include <charconv>
-#include <cmath>
 
 #include "runtime/core/Errors.h"
 #include "runtime/movie/SvgValues.h"
 
 namespace runtime {
-
-namespace {
-
-// The whole text as one finite number.
-std::optional<double> wholeNumber(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 KeyFrames KeyFrames::parse(std::string_view text) {
     KeyFrames keyFrames;
@@ -51,7 +37,7 @@ KeyFrames KeyFrames::parse(std::string_view text) {
             assignments.remove_prefix(split);
             const std::size_t equals = assignment.find('=');
             const std::string_view name = assignment.substr(0, std::min(equals, assignment.size()));
-            const auto value = equals == std::string_view::npos ? std::nullopt : wholeNumber(assignment.substr(equals + 1));
+            const auto value = equals == std::string_view::npos ? std::nullopt : SvgValues::wholeNumber(assignment.substr(equals + 1));
             if (!value) throw FormatError("bad key \"" + std::string(assignment) + "\"");
             if (name == "x") key.values[X] = value;
             else if (name == "y") key.values[Y] = value;

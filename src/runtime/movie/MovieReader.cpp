@@ -7,6 +7,9 @@
 #include <numbers>
 
 #include "runtime/core/Errors.h"
+#include "runtime/core/Value.h"
+#include "runtime/movie/ArtRun.h"
+#include "runtime/movie/OpenElementFinder.h"
 #include "runtime/movie/SvgNamespaces.h"
 #include "runtime/movie/SvgValues.h"
 
@@ -54,22 +57,7 @@ void MovieReader::read(MovieDocument& document, const std::uint8_t* data, std::s
 void MovieReader::parse() {
     const pugi::xml_parse_result parsed =
         document_.xml_.load_buffer(text_.data(), text_.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
-    if (!parsed) {
-        // The element being read when the text broke off.
-        std::string element = "<?>";
-        for (std::ptrdiff_t at = std::min<std::ptrdiff_t>(parsed.offset, std::ptrdiff_t(text_.size()) - 1); at >= 0; --at) {
-            if (text_[std::size_t(at)] != '<' || std::size_t(at) + 1 >= text_.size()) continue;
-            std::size_t end = std::size_t(at) + 1;
-            while (end < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[end])) || text_[end] == ':' ||
-                                          text_[end] == '-' || text_[end] == '_' || text_[end] == '.')) {
-                ++end;
-            }
-            if (end == std::size_t(at) + 1) continue;
-            element = "<" + std::string(text_.substr(std::size_t(at) + 1, end - std::size_t(at) - 1)) + ">";
-            break;
-        }
-        failAt(parsed.offset, element, std::string("not well-formed XML (") + parsed.description() + ")");
-    }
+    if (!parsed) failToParse(parsed);
     const pugi::xml_node root = document_.xml_.document_element();
     if (!isNamed(root, "svg")) fail(root, {}, "the root element is not an SVG <svg>");
     readStage(root);
@@ -78,14 +66,45 @@ void MovieReader::parse() {
     for (const auto& symbol : document_.symbols_) readSymbol(*symbol);
     readRoot(root);
     checkPlacements();
+    checkPictureSizes();
+}
+
+void MovieReader::failToParse(const pugi::xml_parse_result& parsed) const {
+    const std::string fault = std::string(parsed.description()) + " at line " + std::to_string(lineAt(parsed.offset));
+    const auto found = OpenElementFinder::find(text_, static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0)));
+    if (!found) throw FormatError(document_.fileName_ + ":" + std::to_string(lineAt(parsed.offset)) + ": not well-formed XML (" + parsed.description() + ")");
+    const auto offset = static_cast<std::ptrdiff_t>(found->offset);
+    const std::string name(found->name);
+    using Kind = OpenElementFinder::Found::Kind;
+    if (found->kind == Kind::StrayEndTag) failAt(offset, "</" + name + ">", "not well-formed XML (" + fault + ")");
+    const std::string message =
+        found->kind == Kind::LeftOpen ? "left open (not well-formed XML: " + fault + ")" : "not well-formed XML (" + fault + ")";
+    // What the parser read before the fault stays in the document: the element itself, with its id.
+    std::vector<pugi::xml_node> pending{document_.xml_.first_child()};
+    while (!pending.empty()) {
+        const pugi::xml_node element = pending.back();
+        pending.pop_back();
+        if (!element) continue;
+        if (element.type() == pugi::node_element && element.offset_debug() == offset + 1) fail(element, {}, message);
+        pending.push_back(element.next_sibling());
+        pending.push_back(element.first_child());
+    }
+    failAt(offset, "<" + name + ">", message);
 }
 
 void MovieReader::readStage(const pugi::xml_node& root) {
-    const auto width = SvgValues::length(root.attribute("width").value());
-    const auto height = SvgValues::length(root.attribute("height").value());
-    if (!width || !height || *width <= 0 || *height <= 0) fail(root, {}, "no stage size");
-    document_.stageWidth_ = *width;
-    document_.stageHeight_ = *height;
+    if (!root.attribute("width") || !root.attribute("height")) fail(root, {}, "no stage size");
+    auto side = [&](const char* name) {
+        const double length = lengthOf(root, name);
+        if (length <= 0) fail(root, name, "no stage size");
+        if (length > MAX_STAGE_SIZE) {
+            const std::string limit = Value::numberToText(MAX_STAGE_SIZE);
+            fail(root, name, "the stage is larger than " + limit + " x " + limit);
+        }
+        return length;
+    };
+    document_.stageWidth_ = side("width");
+    document_.stageHeight_ = side("height");
 }
 
 void MovieReader::indexElements(const pugi::xml_node& root) {
@@ -95,6 +114,10 @@ void MovieReader::indexElements(const pugi::xml_node& root) {
         pending.pop_back();
         if (!SvgNamespaces::isSvgElement(element)) continue;
         if (const pugi::xml_attribute id = element.attribute("id")) document_.elements_.emplace(id.value(), element);
+        // Transforms are read where the geometry needs them, long after loading: they must read now.
+        if (const pugi::xml_attribute transform = element.attribute("transform"); transform && !SvgValues::transform(transform.value())) {
+            fail(element, "transform", "bad transform \"" + std::string(transform.value()) + "\"");
+        }
         if (SvgValues::localName(element) == "style") document_.styleSheets_.push_back(element);
         // Children in reverse, so that they come off the stack in document order and the first id wins.
         std::vector<pugi::xml_node> children;
@@ -224,12 +247,17 @@ InstanceDefinition MovieReader::readInstance(const pugi::xml_node& use, const Ma
     instance.symbol = *placedSymbol(use);
     instance.name = use.attribute("id").value();
     instance.element = use;
-    const Matrix placed = Matrix::translation(SvgValues::lengthAttribute(use, "x"), SvgValues::lengthAttribute(use, "y"))
-                              .concat(SvgValues::transformOf(use))
-                              .concat(around);
+    const Matrix placed =
+        Matrix::translation(lengthOf(use, "x"), lengthOf(use, "y")).concat(SvgValues::transformOf(use)).concat(around);
     instance.placement = placementOf(placed);
     if (auto opacity = SvgValues::presentation(use, "opacity")) {
-        instance.placement.alpha = std::clamp(SvgValues::number(*opacity).value_or(1), 0.0, 1.0);
+        const auto alpha = SvgValues::wholeNumber(*opacity);
+        if (!alpha) {
+            // The style attribute wins where both say it.
+            const bool ownAttribute = SvgValues::trimmed(use.attribute("opacity").value()) == *opacity;
+            fail(use, ownAttribute ? "opacity" : "style", "bad opacity \"" + std::string(*opacity) + "\"");
+        }
+        instance.placement.alpha = std::clamp(*alpha, 0.0, 1.0);
     }
     instance.visible = !hiddenBy(use);
     if (const pugi::xml_attribute keys = use.attribute("data-keys")) {
@@ -246,14 +274,13 @@ HotSpotDefinition MovieReader::readHotSpot(const pugi::xml_node& rect) {
     HotSpotDefinition hotSpot;
     hotSpot.name = rect.attribute("id").value();
     if (hotSpot.name.empty()) fail(rect, "class", "a hot spot needs an id");
-    const auto width = SvgValues::length(rect.attribute("width").value());
-    const auto height = SvgValues::length(rect.attribute("height").value());
-    if (!width || *width < 0) fail(rect, "width", "bad hot spot width");
-    if (!height || *height < 0) fail(rect, "height", "bad hot spot height");
-    hotSpot.width = *width;
-    hotSpot.height = *height;
-    const Matrix placed =
-        Matrix::translation(SvgValues::lengthAttribute(rect, "x"), SvgValues::lengthAttribute(rect, "y")).concat(SvgValues::transformOf(rect));
+    if (!rect.attribute("width")) fail(rect, "width", "bad hot spot width");
+    if (!rect.attribute("height")) fail(rect, "height", "bad hot spot height");
+    hotSpot.width = lengthOf(rect, "width");
+    hotSpot.height = lengthOf(rect, "height");
+    if (hotSpot.width < 0) fail(rect, "width", "bad hot spot width");
+    if (hotSpot.height < 0) fail(rect, "height", "bad hot spot height");
+    const Matrix placed = Matrix::translation(lengthOf(rect, "x"), lengthOf(rect, "y")).concat(SvgValues::transformOf(rect));
     hotSpot.placement = placementOf(placed);
     hotSpot.visible = !hiddenBy(rect);
     return hotSpot;
@@ -351,18 +378,51 @@ std::size_t MovieReader::buildSize(std::size_t symbol, std::vector<std::size_t>&
     return total;
 }
 
+// The transform taken apart into a skew along x, a scale and a turn, done in that order. A display object
+// holds no skew, so it is dropped: what stays is the turn and the length of the x axis, and as vertical
+// scale the height across that axis (the area over the width), so that a slanted instance keeps its size.
 ChildFramesTimeline::Placement MovieReader::placementOf(const Matrix& matrix) {
     ChildFramesTimeline::Placement placement;
     placement.x = tidy(matrix.tx);
     placement.y = tidy(matrix.ty);
+    const double determinant = matrix.a * matrix.d - matrix.b * matrix.c;
     double scaleX = std::hypot(matrix.a, matrix.b);
-    const double scaleY = std::hypot(matrix.c, matrix.d);
     // A mirrored transform reads as a negative horizontal scale.
-    if (matrix.a * matrix.d - matrix.b * matrix.c < 0) scaleX = -scaleX;
+    if (determinant < 0) scaleX = -scaleX;
     placement.scaleX = tidy(scaleX);
-    placement.scaleY = tidy(scaleY);
+    placement.scaleY = tidy(scaleX == 0 ? std::hypot(matrix.c, matrix.d) : determinant / scaleX);
     placement.rotation = scaleX == 0 ? 0 : tidy(std::atan2(matrix.b / scaleX, matrix.a / scaleX) * 180 / std::numbers::pi);
     return placement;
+}
+
+void MovieReader::checkPictureSizes() const {
+    const std::string limit = Value::numberToText(MAX_PICTURE_REACH);
+    // Beyond the limit, or not a number at all.
+    auto within = [](double coordinate) { return std::abs(coordinate) <= MAX_PICTURE_REACH; };
+    std::size_t budget = MAX_MEASURED_ELEMENTS;
+    for (const auto& symbol : document_.symbols_) {
+        for (const auto& picture : symbol->pictures) {
+            try {
+                picture->measure(budget);
+            } catch (const FormatError& error) {
+                fail(symbol->element, "id", std::string(error.what()) + ": the pictures up to this symbol's hold more than " +
+                                                std::to_string(MAX_MEASURED_ELEMENTS) + " elements, each use of shared drawing counting again");
+            }
+            const Rectangle box = picture->bounds();
+            if (box.isEmpty() || (within(box.x) && within(box.y) && within(box.right()) && within(box.bottom()))) continue;
+            fail(symbol->element, "id",
+                 "a picture reaches beyond " + limit + " units from the registration point (" + Value::numberToText(box.x) + ", " +
+                     Value::numberToText(box.y) + " to " + Value::numberToText(box.right()) + ", " + Value::numberToText(box.bottom()) + ")");
+        }
+    }
+}
+
+double MovieReader::lengthOf(const pugi::xml_node& element, const char* name) const {
+    const pugi::xml_attribute attribute = element.attribute(name);
+    if (!attribute) return 0;
+    const auto length = SvgValues::length(attribute.value());
+    if (!length) fail(element, name, "bad length \"" + std::string(attribute.value()) + "\"");
+    return *length;
 }
 
 bool MovieReader::hiddenBy(const pugi::xml_node& element, bool displayCounts) {

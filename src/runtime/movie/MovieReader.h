@@ -26,6 +26,14 @@ public:
     // How much one instance of a symbol (or the root clip) may build at most: display objects and the
     // entries of their frame tables together.
     static constexpr std::size_t MAX_BUILD_SIZE = 1000000;
+    // The largest stage, a side, in units.
+    static constexpr double MAX_STAGE_SIZE = 10000;
+    // How far from its symbol's registration point a picture may reach on either axis, in units: larger
+    // art is a slip (a width of 1e8), and would ask the rasteriser for pictures it cannot make.
+    static constexpr double MAX_PICTURE_REACH = 10000;
+    // How many elements the pictures of a movie may hold together, each use of shared drawing counting
+    // again, so that measuring them at load takes a fraction of a second at most.
+    static constexpr std::size_t MAX_MEASURED_ELEMENTS = 100000;
 
     static void read(MovieDocument& document, const std::uint8_t* data, std::size_t size);
 
@@ -66,11 +74,16 @@ private:
     int readFrameCount(const pugi::xml_node& symbol);
     void readStops(SymbolDefinition& symbol);
     void checkPlacements();
+    void checkPictureSizes() const;
     std::size_t buildSize(std::size_t symbol, std::vector<std::size_t>& sizes, std::vector<int>& state);
 
+    // A length attribute that must read; 0 when absent.
+    double lengthOf(const pugi::xml_node& element, const char* name) const;
     static ChildFramesTimeline::Placement placementOf(const Matrix& matrix);
     static bool hiddenBy(const pugi::xml_node& element, bool displayCounts = true);
 
+    // Blames the element that the parser's fault lies in, or the element left open.
+    [[noreturn]] void failToParse(const pugi::xml_parse_result& parsed) const;
     [[noreturn]] void fail(const pugi::xml_node& element, std::string_view attribute, const std::string& message) const;
     [[noreturn]] void failAt(std::ptrdiff_t offset, const std::string& element, const std::string& message) const;
     int lineAt(std::ptrdiff_t offset) const;

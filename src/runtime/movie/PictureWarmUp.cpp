@@ -61,10 +61,11 @@ void PictureWarmUp::collect(const DisplayObject& object, const Matrix& world) {
     if (const auto* picture = dynamic_cast<const VectorPicture*>(&object)) {
         const auto content = picture->contentKey();
         const RasterCache::Key key = RasterCache::keyFor(content.owner, content.version, world, content.part);
-        if (!picture->paintedBounds().isEmpty() && handover_->keys.count(key) == 0 && cache_.find(key) == nullptr) {
+        const Rectangle bounds = picture->paintedBounds();
+        if (!bounds.isEmpty() && cache_.fitsWhole(world, bounds) && handover_->keys.count(key) == 0 && cache_.find(key) == nullptr) {
             handover_->keys.insert(key);
             std::lock_guard<std::mutex> lock(mutex_);
-            queue_.push_back({key, world, picture->paintedBounds(), picture->art()->body()});
+            queue_.push_back({key, world, bounds, picture->art()->body(), picture->art()});
         }
     }
     if (const DisplayObject::ChildList* children = object.childList()) {
@@ -85,11 +86,15 @@ void PictureWarmUp::work() {
             queue_.pop_front();
             drawing_ = true;
         }
+        std::optional<std::string> fault;
         RasterCache::Raster raster = RasterCache::rasterize(job.world, job.paintedBounds, [&](cairo_t* context) {
-            ArtRun::paint(context, job.paintedBounds, *job.body);
+            fault = ArtRun::paint(context, job.paintedBounds, *job.body);
         });
-        scheduler_.post([handover = handover_, key = job.key, raster = std::move(raster)]() mutable {
+        scheduler_.post([handover = handover_, key = job.key, raster = std::move(raster), fault = std::move(fault), art = std::move(job.art)]() mutable {
             handover->keys.erase(key);
+            if (fault) {
+                if (auto picture = art.lock()) picture->traceFault(*fault);
+            }
             if (handover->cache != nullptr && handover->cache->find(key) == nullptr) handover->cache->insert(key, std::move(raster));
         });
     }

@@ -3,7 +3,8 @@
 // frame that shows the tree paints it from the cache. Meant for what the player can reach next (the
 // scenes one move away), never for the whole game.
 //
-// Only pictures that the tree shows now are warmed: visible ones, on their clips' current frames.
+// Only pictures that the tree shows now are warmed: visible ones, on their clips' current frames, small
+// enough for a raster of their own.
 #pragma once
 
 #include <condition_variable>
@@ -20,6 +21,8 @@
 #include "runtime/time/Scheduler.h"
 
 namespace runtime {
+
+class ArtRun;
 
 class PictureWarmUp {
 public:
@@ -47,6 +50,8 @@ private:
         Matrix world;
         Rectangle paintedBounds;
         std::shared_ptr<const std::string> body;
+        // For tracing a fault on the main thread; the worker never touches it.
+        std::weak_ptr<const ArtRun> art;
     };
     struct Handover;
 

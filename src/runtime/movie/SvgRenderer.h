@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/display/Rectangle.h"
@@ -17,17 +18,19 @@ namespace runtime {
 
 class SvgRenderer {
 public:
-    // An SVG text that librsvg does not read draws nothing; the fault goes to the trace.
+    // An SVG text that librsvg does not read draws nothing.
     SvgRenderer(const std::string& svg, const Rectangle& viewBox);
     ~SvgRenderer();
     SvgRenderer(const SvgRenderer&) = delete;
     SvgRenderer& operator=(const SvgRenderer&) = delete;
 
-    // Draws with the context's transform and clip.
-    void paint(cairo_t* context) const;
+    // Draws with the context's transform and clip. Returns librsvg's fault when it could not read or draw
+    // the picture, which then draws nothing or part of itself; the context stays usable either way.
+    std::optional<std::string> paint(cairo_t* context) const;
 
 private:
     RsvgHandle* handle_ = nullptr;
+    std::string readFault_;
     Rectangle viewBox_;
 };
 

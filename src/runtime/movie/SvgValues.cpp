@@ -10,18 +10,44 @@ namespace {
 
 bool isBlank(char character) { return character == ' ' || character == '\t' || character == '\n' || character == '\r'; }
 
-// Reads one number from the front of text and drops it with the separator after it.
+// Reads one number from the very front of text (a plus sign allowed) and drops it.
+std::optional<double> readNumber(std::string_view& text) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    // from_chars does not take a leading plus.
+    if (begin != end && *begin == '+') {
+        ++begin;
+        if (begin != end && *begin == '-') return std::nullopt;
+    }
+    double value = 0;
+    auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(stop - text.data()));
+    return value;
+}
+
+// Reads one number after blanks and commas and drops it.
 std::optional<double> takeNumber(std::string_view& text) {
     while (!text.empty() && (isBlank(text.front()) || text.front() == ',')) text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    const char* begin = text.data();
-    // from_chars does not take a leading plus.
-    if (*begin == '+') ++begin;
-    double value = 0;
-    auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
-    if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
-    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-    return value;
+    return readNumber(text);
+}
+
+// The numbers of a transform step, separated by blanks, by one comma with or without blanks, or by nothing
+// where the next one starts with a sign or a point ("10-5"); none when anything else is there.
+std::optional<std::vector<double>> numberList(std::string_view text) {
+    std::vector<double> values;
+    text = SvgValues::trimmed(text);
+    while (!text.empty()) {
+        auto value = readNumber(text);
+        if (!value) return std::nullopt;
+        values.push_back(*value);
+        text = SvgValues::trimmed(text);
+        if (!text.empty() && text.front() == ',') {
+            text = SvgValues::trimmed(text.substr(1));
+            if (text.empty()) return std::nullopt;
+        }
+    }
+    return values;
 }
 
 Matrix rotation(double degrees, double centreX, double centreY) {
@@ -62,9 +88,7 @@ std::vector<double> SvgValues::numbers(std::string_view text) {
 
 std::optional<double> SvgValues::length(std::string_view text) {
     text = SvgValues::trimmed(text);
-    auto value = takeNumber(text);
-    if (!value) return std::nullopt;
-    text = SvgValues::trimmed(text);
+    auto value = readNumber(text);
     if (!text.empty() && text != "px") return std::nullopt;
     return value;
 }
@@ -75,22 +99,37 @@ double SvgValues::lengthAttribute(const pugi::xml_node& element, const char* nam
     return length(attribute.value()).value_or(fallback);
 }
 
-Matrix SvgValues::transform(std::string_view text) {
-    Matrix result;
-    for (;;) {
-        while (!text.empty() && (isBlank(text.front()) || text.front() == ',')) text.remove_prefix(1);
-        const std::size_t open = text.find('(');
-        const std::size_t close = text.find(')');
-        if (open == std::string_view::npos || close == std::string_view::npos || close < open) return result;
-        auto step = transformStep(SvgValues::trimmed(text.substr(0, open)), numbers(text.substr(open + 1, close - open - 1)));
-        if (!step) return result;
-        // Each step works inside the ones before it.
-        result = step->concat(result);
-        text.remove_prefix(close + 1);
-    }
+std::optional<double> SvgValues::wholeNumber(std::string_view text) {
+    text = SvgValues::trimmed(text);
+    auto value = readNumber(text);
+    if (!text.empty()) return std::nullopt;
+    return value;
 }
 
-Matrix SvgValues::transformOf(const pugi::xml_node& element) { return transform(element.attribute("transform").value()); }
+std::optional<Matrix> SvgValues::transform(std::string_view text) {
+    Matrix result;
+    text = SvgValues::trimmed(text);
+    while (!text.empty()) {
+        const std::size_t open = text.find('(');
+        const std::size_t close = text.find(')');
+        if (open == std::string_view::npos || close == std::string_view::npos || close < open) return std::nullopt;
+        const auto values = numberList(text.substr(open + 1, close - open - 1));
+        if (!values) return std::nullopt;
+        const auto step = transformStep(SvgValues::trimmed(text.substr(0, open)), *values);
+        if (!step) return std::nullopt;
+        // Each step works inside the ones before it.
+        result = step->concat(result);
+        // Steps are separated by blanks, by one comma, or by nothing.
+        text = SvgValues::trimmed(text.substr(close + 1));
+        if (!text.empty() && text.front() == ',') {
+            text = SvgValues::trimmed(text.substr(1));
+            if (text.empty()) return std::nullopt;
+        }
+    }
+    return result;
+}
+
+Matrix SvgValues::transformOf(const pugi::xml_node& element) { return transform(element.attribute("transform").value()).value_or(Matrix{}); }
 
 std::string_view SvgValues::reference(std::string_view text) {
     text = SvgValues::trimmed(text);

@@ -1,20 +1,17 @@
 #include "runtime/net/DownloadService.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 #include <vector>
 
 #include "runtime/core/Installed.h"
+#include "runtime/net/CurlSetup.h"
 #include "runtime/net/DownloadErrorEvent.h"
 
 namespace runtime {
 
 namespace {
 
-constexpr long MAX_REDIRECTS = 5;
 constexpr double MAX_CONNECT_MS = 10000;
 
 bool hasAllowedScheme(const std::string& address) {
@@ -48,8 +45,7 @@ struct DownloadService::Transfer {
 };
 
 DownloadService::DownloadService(Scheduler& scheduler) : scheduler_(scheduler) {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CurlSetup::ensureGlobalInit();
     multi_ = curl_multi_init();
     Installed<DownloadService>::install(this);
 }
@@ -76,20 +72,11 @@ DownloadPtr DownloadService::start(const std::string& address, Download::Limits 
     if (!hasAllowedScheme(address)) {
         transfer->refusal = "Download of " + address + " refused: only http and https addresses are allowed.";
     } else {
-        CURL* easy = curl_easy_init();
+        CURL* easy = CurlSetup::newTransfer(address, "http,https");
         transfer->easy = easy;
-        curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeoutMs));
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(limits.timeoutMs, MAX_CONNECT_MS)));
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-        // No compressed encodings asked for or undone: a small gzip body may inflate to hundreds of megabytes
-        // inside one poll, holding the main loop for frames. Bodies arrive as the server sends them.
-        curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);

@@ -9,6 +9,14 @@ namespace {
 // Linear parts that differ by float noise only share a raster.
 double quantized(double value) { return std::round(value * 1e5) / 1e5; }
 
+// Whether cairo can make a raster of this area in device pixels, placed where whole pixels are ints.
+// Rounding out to whole pixels adds up to two to a side; not-a-number fails every comparison.
+bool makeable(const Rectangle& device) {
+    constexpr double FARTHEST = 1e9;
+    return device.x >= -FARTHEST && device.y >= -FARTHEST && device.right() <= FARTHEST && device.bottom() <= FARTHEST &&
+           device.width + 2 <= RasterCache::MAX_RASTER_SIDE && device.height + 2 <= RasterCache::MAX_RASTER_SIDE;
+}
+
 }  // namespace
 
 std::size_t RasterCache::Raster::bytes() const {
@@ -21,14 +29,26 @@ RasterCache::Key RasterCache::keyFor(const void* owner, std::uint64_t version, c
     return {owner, version, quantized(transform.a), quantized(transform.b), quantized(transform.c), quantized(transform.d), part};
 }
 
-RasterCache::Raster RasterCache::rasterize(const Matrix& transform, const Rectangle& bounds, const Painter& paint) {
+bool RasterCache::fitsWhole(const Matrix& transform, const Rectangle& bounds) const {
+    const Rectangle device = Matrix{transform.a, transform.b, transform.c, transform.d, 0, 0}.transform(bounds);
+    return makeable(device) && (device.width + 2) * (device.height + 2) * 4 <= double(budget_) / 4;
+}
+
+RasterCache::Raster RasterCache::rasterize(const Matrix& transform, const Rectangle& bounds, const Painter& paint, const Rectangle* window) {
     Matrix linear{transform.a, transform.b, transform.c, transform.d, 0, 0};
     Rectangle device = linear.transform(bounds);
+    if (window != nullptr) {
+        device = device.intersected(*window);
+        if (device.isEmpty()) return {};
+    }
+    if (!makeable(device)) return {};
     int left = static_cast<int>(std::floor(device.x));
     int top = static_cast<int>(std::floor(device.y));
     int width = std::max(1, static_cast<int>(std::ceil(device.right())) - left);
     int height = std::max(1, static_cast<int>(std::ceil(device.bottom())) - top);
     std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    // Out of memory.
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
     cairo_t* cr = cairo_create(surface.get());
     cairo_translate(cr, -left, -top);
     cairo_matrix_t matrix;

@@ -33,6 +33,7 @@ public:
         friend bool operator==(const Key&, const Key&) = default;
     };
     // A picture whose pixel (0, 0) lies at (originX, originY) from the content's own transformed origin.
+    // Without a surface it draws nothing (content that cairo could not make a picture of).
     struct Raster {
         std::shared_ptr<cairo_surface_t> surface;
         int originX = 0;
@@ -42,12 +43,19 @@ public:
     // Draws the content in its own coordinates; the context has the linear transform applied.
     using Painter = std::function<void(cairo_t*)>;
 
+    // cairo makes no image surface with a longer side.
+    static constexpr double MAX_RASTER_SIDE = 32767;
+
     explicit RasterCache(std::size_t byteBudget) : budget_(byteBudget) {}
 
     // The key of content under a device transform, its translation left out.
     static Key keyFor(const void* owner, std::uint64_t version, const Matrix& transform, std::uint64_t part = 0);
-    // Rasterises content with the given local bounds under the linear part of transform.
-    static Raster rasterize(const Matrix& transform, const Rectangle& bounds, const Painter& paint);
+    // Whether content with these local bounds, under the linear part of transform, makes a raster worth
+    // keeping whole: one that cairo can make, of at most a quarter of the budget.
+    bool fitsWhole(const Matrix& transform, const Rectangle& bounds) const;
+    // Rasterises content with the given local bounds under the linear part of transform; with a window
+    // (in the raster's own space: the device's, less the content's translation), only what lies inside it.
+    static Raster rasterize(const Matrix& transform, const Rectangle& bounds, const Painter& paint, const Rectangle* window = nullptr);
 
     const Raster* find(const Key& key);
     // The raster of the content made or used last, under whichever linear transform; null when there is none.

@@ -89,19 +89,18 @@ void TreePainter::paintContent(const DisplayObject& object, const Matrix& world,
     } else if (slow && !settledNow && paintLatestRaster(object, world, alpha)) {
         // Painted from the raster of an earlier transform until the transform settles.
     } else if (cacheable) {
-        const auto content = object.contentKey();
-        auto key = RasterCache::keyFor(content.owner, content.version, world, content.part);
-        const auto& raster = setup_.cache->obtain(key, world, bounds, [&](cairo_t* context) {
+        const RasterCache::Painter painter = [&](cairo_t* context) {
             Canvas canvas(context, 1, setup_.smoothing);
             object.paintContent(canvas);
-        });
-        cairo_identity_matrix(cr_);
-        cairo_set_source_surface(cr_, raster.surface.get(), snappedX + raster.originX, snappedY + raster.originY);
-        cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
-        if (alpha >= 1) {
-            cairo_paint(cr_);
+        };
+        if (setup_.cache->fitsWhole(world, bounds)) {
+            const auto content = object.contentKey();
+            auto key = RasterCache::keyFor(content.owner, content.version, world, content.part);
+            paintRaster(setup_.cache->obtain(key, world, bounds, painter), snappedX, snappedY, alpha);
         } else {
-            cairo_paint_with_alpha(cr_, alpha);
+            // Too large to keep whole: only the part on the frame, made for this frame.
+            const Rectangle frame{-snappedX, -snappedY, double(setup_.width), double(setup_.height)};
+            paintRaster(RasterCache::rasterize(world, bounds, painter, &frame), snappedX, snappedY, alpha);
         }
     } else {
         setMatrix(cr_, world);
@@ -115,7 +114,7 @@ bool TreePainter::paintLatestRaster(const DisplayObject& object, const Matrix& w
     const auto content = object.contentKey();
     Matrix made;
     const RasterCache::Raster* raster = setup_.cache->findLatest(content.owner, content.version, content.part, made);
-    if (raster == nullptr) return false;
+    if (raster == nullptr || !raster->surface) return false;
     auto undo = made.inverted();
     if (!undo) return false;
     // Raster pixels back to the content's space, then on with this frame's transform.
@@ -132,6 +131,18 @@ bool TreePainter::paintLatestRaster(const DisplayObject& object, const Matrix& w
     }
     paintedStandIns_ = true;
     return true;
+}
+
+void TreePainter::paintRaster(const RasterCache::Raster& raster, double x, double y, double alpha) {
+    if (!raster.surface) return;
+    cairo_identity_matrix(cr_);
+    cairo_set_source_surface(cr_, raster.surface.get(), x + raster.originX, y + raster.originY);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+    if (alpha >= 1) {
+        cairo_paint(cr_);
+    } else {
+        cairo_paint_with_alpha(cr_, alpha);
+    }
 }
 
 bool TreePainter::coversFrame(const Rectangle& device) const {

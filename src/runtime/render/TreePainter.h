@@ -3,7 +3,8 @@
 //
 // With a raster cache, content whose linear transform is the same as in the frame before is painted from
 // a cached raster at a whole-pixel position; content still being scaled or turned is painted directly,
-// or, when it is slow to draw, from its latest raster, transformed.
+// or, when it is slow to draw, from its latest raster, transformed. Slow content too large for a raster
+// of its own is rasterised for the part on the frame only, every frame that shows it.
 #pragma once
 
 #include <cairo.h>
@@ -14,10 +15,9 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Matrix.h"
+#include "runtime/render/RasterCache.h"
 
 namespace runtime {
-
-class RasterCache;
 
 class TreePainter {
 public:
@@ -50,6 +50,8 @@ private:
     void paintContent(const DisplayObject& object, const Matrix& world, double alpha, cairo_operator_t blend, int groupDepth);
     // Paints slow content from its latest cached raster under the new transform; false when it has none.
     bool paintLatestRaster(const DisplayObject& object, const Matrix& world, double alpha);
+    // Paints a raster at whole pixels, its content's origin at x, y; one without a surface paints nothing.
+    void paintRaster(const RasterCache::Raster& raster, double x, double y, double alpha);
     bool coversFrame(const Rectangle& device) const;
     bool settled(const DisplayObject& object, const Matrix& world) const;
     void ensureBackground();

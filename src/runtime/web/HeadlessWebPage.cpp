@@ -1,35 +1,19 @@
 #include "runtime/web/HeadlessWebPage.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
-
+#include "runtime/net/CurlSetup.h"
 #include "runtime/web/HeadlessWebViewService.h"
 #include "runtime/web/PageTitle.h"
 
 namespace runtime {
 
-namespace {
-
-constexpr long MAX_REDIRECTS = 5;
-
-}  // namespace
-
 struct HeadlessWebPage::Transfer {
     CURLM* multi = curl_multi_init();
-    CURL* easy = curl_easy_init();
+    CURL* easy;
     std::string body;
     bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
 
-    explicit Transfer(const std::string& address) {
-        curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    explicit Transfer(const std::string& address) : easy(CurlSetup::newTransfer(address, "http,https,file")) {
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
@@ -57,8 +41,7 @@ struct HeadlessWebPage::Transfer {
 
 HeadlessWebPage::HeadlessWebPage(Scheduler& scheduler, HeadlessWebViewService* service)
     : scheduler_(scheduler), service_(service) {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CurlSetup::ensureGlobalInit();
 }
 
 HeadlessWebPage::~HeadlessWebPage() {

@@ -5,6 +5,7 @@
 #include "runtime/core/Errors.h"
 #include "zorvi/util/MustacheFunction.h"
 #include "zorvi/util/MustacheSection.h"
+#include "zorvi/util/MustacheText.h"
 
 namespace zorvi::util {
 
@@ -14,16 +15,8 @@ using runtime::ValueRecord;
 namespace {
 
 const std::string IMPLICIT_ITERATOR = "IMPLICIT-ITERATOR";
-
-std::string escapeForPattern(const std::string& text) {
-    static const std::string specials = "/.*+?|()[]{}\\^$-";
-    std::string escaped;
-    for (char c : text) {
-        if (specials.find(c) != std::string::npos) escaped += '\\';
-        escaped += c;
-    }
-    return escaped;
-}
+// The characters that may follow the open delimiter to give a tag its kind.
+constexpr std::string_view TAG_KINDS = "=!>{%";
 
 std::string trim(const std::string& text) {
     const char* blanks = " \t\n\r\f\v";
@@ -87,23 +80,83 @@ bool isEmptyValue(const Value& value) {
     return false;
 }
 
-// Replaces every match of pattern in text, left to right, by what replace makes of it.
-template <class Replace>
-std::string replaceAll(const std::string& text, const std::regex& pattern, Replace&& replace) {
-    std::string result;
-    auto begin = text.cbegin();
-    std::smatch match;
-    while (std::regex_search(begin, text.cend(), match, pattern)) {
-        result.append(begin, match[0].first);
-        result += replace(match);
-        begin = match[0].second;
-        if (match[0].length() == 0) {
-            if (begin == text.cend()) break;
-            result += *begin++;
-        }
+// A tag read from a line: its kind (0 for a plain variable), where its name stands, where it ends.
+struct Tag {
+    char kind = 0;
+    std::size_t nameStart = 0;
+    std::size_t nameEnd = 0;
+    std::size_t end = 0;
+};
+
+// A tag whose name starts at nameStart: the shortest name of one character or more that holds no "/", "#"
+// or "^", the kind once more if it has one, the close delimiter and any more copies of its last character.
+std::optional<Tag> tagNamedFrom(MustacheText& line, std::size_t nameStart, char kind) {
+    const std::string_view text = line.text();
+    if (nameStart >= text.size()) return std::nullopt;
+    const std::size_t close = line.closeFrom(nameStart + 1);
+    if (close == MustacheText::NONE) return std::nullopt;
+    const std::size_t nameEnd = kind != 0 && close >= nameStart + 2 && text[close - 1] == kind ? close - 1 : close;
+    if (line.nameStopFrom(nameStart) < nameEnd) return std::nullopt;
+    std::size_t end = close + line.close().size();
+    while (end < text.size() && text[end] == line.close().back()) ++end;
+    return Tag{kind, nameStart, nameEnd, end};
+}
+
+// The tag that starts with the open delimiter at start, read with its kind when it reads so, else as a
+// plain variable whose name begins with that character.
+std::optional<Tag> tagAt(MustacheText& line, std::size_t start) {
+    const std::string_view text = line.text();
+    const std::size_t afterOpen = start + line.open().size();
+    // The plain reading's look-ups first, so that they come in the order of the text.
+    const std::optional<Tag> plain = tagNamedFrom(line, afterOpen, 0);
+    if (afterOpen < text.size() && TAG_KINDS.find(text[afterOpen]) != std::string_view::npos) {
+        if (auto kinded = tagNamedFrom(line, afterOpen + 1, text[afterOpen])) return kinded;
     }
-    result.append(begin, text.cend());
-    return result;
+    return plain;
+}
+
+// A pragma tag: the open delimiter and "%" stand before at; a name of letters, digits, "_" and "-", one
+// space or none, an option "word=word" or none, and the close delimiter. Gives the name, the option
+// and where the tag ends.
+struct Pragma {
+    std::string name;
+    std::optional<std::pair<std::string, std::string>> option;
+    std::size_t end = 0;
+};
+
+std::optional<Pragma> pragmaAt(const std::string& text, std::size_t at, const std::string& close) {
+    auto wordEnd = [&](std::size_t from) {
+        while (from < text.size() && isWordCharacter(text[from])) ++from;
+        return from;
+    };
+    std::size_t nameEnd = at;
+    while (nameEnd < text.size() && (isWordCharacter(text[nameEnd]) || text[nameEnd] == '-')) ++nameEnd;
+    if (nameEnd == at) return std::nullopt;
+    auto closesAt = [&](std::size_t from) { return text.compare(from, close.size(), close) == 0; };
+    // What follows the name from `from` on: an option or none, then the close delimiter.
+    auto rest = [&](std::size_t nameLength, std::size_t from) -> std::optional<Pragma> {
+        Pragma pragma{text.substr(at, nameLength), std::nullopt, 0};
+        const std::size_t key = wordEnd(from);
+        if (key > from && key < text.size() && text[key] == '=') {
+            const std::size_t value = wordEnd(key + 1);
+            if (value > key + 1 && closesAt(value)) {
+                pragma.option = {text.substr(from, key - from), text.substr(key + 1, value - key - 1)};
+                pragma.end = value + close.size();
+                return pragma;
+            }
+        }
+        if (!closesAt(from)) return std::nullopt;
+        pragma.end = from + close.size();
+        return pragma;
+    };
+    if (nameEnd < text.size() && text[nameEnd] == ' ') {
+        if (auto pragma = rest(nameEnd - at, nameEnd + 1)) return pragma;
+    }
+    if (auto pragma = rest(nameEnd - at, nameEnd)) return pragma;
+    // Written without the space, an option takes the name's last character as its own first one: the
+    // longest name that leaves a whole tag ("{{%ab=c}}" names "a" with b=c).
+    if (nameEnd - at >= 2 && isWordCharacter(text[nameEnd - 1])) return rest(nameEnd - 1 - at, nameEnd - 1);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -131,78 +184,120 @@ std::string Mustache::render(const std::string& templateText, const ValueRecord&
 }
 
 std::string Mustache::renderPragmas(const std::string& templateText) {
-    if (!includes("%", templateText)) return templateText;
-    const std::regex pragma(escapeForPattern(otag_) + "%([\\w-]+) ?([\\w]+=[\\w]+)?" + escapeForPattern(ctag_));
-    std::smatch match;
-    if (!std::regex_search(templateText, match, pragma)) return templateText;
-    const std::string name = match[1];
-    if (name != IMPLICIT_ITERATOR) {
-        throw runtime::Error("This implementation of mustache doesn't understand the '" + name + "' pragma.");
+    const std::string open = otag_ + "%";
+    for (std::size_t start = templateText.find(open); start != std::string::npos; start = templateText.find(open, start + 1)) {
+        const auto pragma = pragmaAt(templateText, start + open.size(), ctag_);
+        if (!pragma) continue;
+        if (pragma->name != IMPLICIT_ITERATOR) {
+            throw runtime::Error("This implementation of mustache doesn't understand the '" + pragma->name + "' pragma.");
+        }
+        auto& options = pragmas_[pragma->name];
+        options.clear();
+        if (pragma->option) options[pragma->option->first] = pragma->option->second;
+        return templateText.substr(0, start) + templateText.substr(pragma->end);
     }
-    auto& options = pragmas_[name];
-    options.clear();
-    if (match[2].matched) {
-        const std::string option = match[2];
-        std::size_t equals = option.find('=');
-        options[option.substr(0, equals)] = option.substr(equals + 1);
-    }
-    return match.prefix().str() + match.suffix().str();
+    return templateText;
 }
 
+// A section: the open delimiter, "#" or "^", a name that runs on its line to the first close delimiter,
+// the close delimiter, blanks (dropped), the content of one character or more up to the first closing tag
+// of that name, the closing tag, and blanks (dropped).
 std::string Mustache::renderSections(const std::string& templateText, const ValueRecord& context,
                                      const ValueRecord* partials) {
     if (!includes("#", templateText) && !includes("^", templateText)) return templateText;
-    const std::string open = escapeForPattern(otag_);
-    const std::string close = escapeForPattern(ctag_);
-    const std::regex section(open + "(\\^|#)(.+)" + close + "\\s*([\\s\\S]+?)" + open + "/\\2" + close + "\\s*");
-    return replaceAll(templateText, section, [&](const std::smatch& match) -> std::string {
-        const bool inverted = match[1] == "^";
-        const std::string content = match[3];
-        const Value value = find(match[2], context);
-        if (inverted) {
-            bool emptyList = value.isList() && value.list()->empty();
-            return isEmptyValue(value) || emptyList ? render(content, context, partials, true) : "";
+    // The sections' own renders may change the instance's delimiters; this scan keeps those it began with.
+    const std::string open = otag_;
+    const std::string close = ctag_;
+    MustacheText text(templateText, open, close);
+    std::string result;
+    std::size_t copied = 0;
+    for (std::size_t start : text.opens()) {
+        const std::size_t nameStart = start + open.size() + 1;
+        if (start < copied || nameStart > templateText.size()) continue;
+        const char kind = templateText[nameStart - 1];
+        if (kind != '#' && kind != '^') continue;
+        const std::size_t nameEnd = text.closeFrom(nameStart + 1);
+        if (nameEnd == MustacheText::NONE || text.lineBreakFrom(nameStart) < nameEnd) continue;
+        const std::size_t afterTag = nameEnd + close.size();
+        std::size_t contentStart = text.blanksEnd(afterTag);
+        std::size_t closing = text.closingTagFrom(nameStart, nameEnd, contentStart + 1);
+        if (closing == MustacheText::NONE) {
+            // Content that would be empty takes the last blank before the closing tag.
+            closing = text.closingTagBefore(nameStart, nameEnd, contentStart + 1);
+            if (closing == MustacheText::NONE || closing < afterTag + 1) continue;
+            contentStart = closing - 1;
         }
-        if (value.isList()) {
-            std::string pieces;
-            for (const Value& element : *value.list()) {
-                pieces += render(content, extendContext(context, element), partials, true);
-            }
-            return pieces;
+        const std::string name = templateText.substr(nameStart, nameEnd - nameStart);
+        result.append(templateText, copied, start - copied);
+        result += renderSection(kind == '^', name, templateText.substr(contentStart, closing - contentStart), context, partials);
+        copied = text.blanksEnd(closing + open.size() + 1 + name.size() + close.size());
+    }
+    result.append(templateText, copied);
+    return result;
+}
+
+std::string Mustache::renderSection(bool inverted, const std::string& name, const std::string& content,
+                                    const ValueRecord& context, const ValueRecord* partials) {
+    const Value value = find(name, context);
+    if (inverted) {
+        bool emptyList = value.isList() && value.list()->empty();
+        return isEmptyValue(value) || emptyList ? render(content, context, partials, true) : "";
+    }
+    if (value.isList()) {
+        std::string pieces;
+        for (const Value& element : *value.list()) {
+            pieces += render(content, extendContext(context, element), partials, true);
         }
-        if (auto callable = value.objectAs<MustacheSection>()) {
-            return (*callable)(context, content,
-                               [&](const std::string& text) { return render(text, context, partials, true); });
-        }
-        if (value.isText()) return value.text().empty() ? "" : render(content, context, partials, true);
-        if (value.isBoolean()) return value.boolean() ? render(content, context, partials, true) : "";
-        return render(content, extendContext(context, value), partials, true);
-    });
+        return pieces;
+    }
+    if (auto callable = value.objectAs<MustacheSection>()) {
+        return (*callable)(context, content, [&](const std::string& text) { return render(text, context, partials, true); });
+    }
+    if (value.isText()) return value.text().empty() ? "" : render(content, context, partials, true);
+    if (value.isBoolean()) return value.boolean() ? render(content, context, partials, true) : "";
+    return render(content, extendContext(context, value), partials, true);
 }
 
 std::string Mustache::renderTags(const std::string& templateText, const ValueRecord& context,
                                  const ValueRecord* partials, bool inRecursion) {
     std::vector<std::string> lines = splitLines(templateText);
-    std::regex tag = tagPattern();
+    std::string open = otag_;
+    std::string close = ctag_;
     for (std::string& line : lines) {
-        // A delimiter change takes effect from the next line: this line goes on with the pattern it began with.
-        const std::regex lineTag = tag;
-        line = replaceAll(line, lineTag, [&](const std::smatch& match) -> std::string {
-            const std::string kind = match[1];
-            const std::string name = match[2];
-            if (kind == "!") return "";
-            if (kind == "=") {
+        // A delimiter change takes effect from the next line: this line goes on with the delimiters it began with.
+        const std::string lineOpen = open;
+        const std::string lineClose = close;
+        MustacheText text(line, lineOpen, lineClose);
+        std::string rendered;
+        std::size_t copied = 0;
+        for (std::size_t start : text.opens()) {
+            if (start < copied) continue;
+            const auto tag = tagAt(text, start);
+            if (!tag) continue;
+            const std::string name = line.substr(tag->nameStart, tag->nameEnd - tag->nameStart);
+            rendered.append(line, copied, start - copied);
+            if (tag->kind == '=') {
                 setDelimiters(name);
-                tag = tagPattern();
-                return "";
+                open = otag_;
+                close = ctag_;
+            } else {
+                rendered += renderTag(tag->kind, name, context, partials);
             }
-            if (kind == ">") return renderPartial(name, context, partials);
-            if (kind == "{") return textForm(find(name, context));
-            return escape(find(name, context));
-        });
+            copied = tag->end;
+        }
+        rendered.append(line, copied);
+        line = std::move(rendered);
         if (!inRecursion) send_(line);
     }
     return inRecursion ? join(lines, "\n") : "";
+}
+
+std::string Mustache::renderTag(char kind, const std::string& name, const ValueRecord& context,
+                                const ValueRecord* partials) {
+    if (kind == '!') return "";
+    if (kind == '>') return renderPartial(name, context, partials);
+    if (kind == '{') return textForm(find(name, context));
+    return escape(find(name, context));
 }
 
 std::string Mustache::renderPartial(const std::string& name, const ValueRecord& context,
@@ -240,17 +335,17 @@ ValueRecord Mustache::extendContext(const ValueRecord& context, const Value& val
 void Mustache::setDelimiters(const std::string& delimiters) {
     std::size_t space = delimiters.find(' ');
     if (space == std::string::npos) return;
-    otag_ = delimiters.substr(0, space);
     std::size_t next = delimiters.find(' ', space + 1);
-    ctag_ = delimiters.substr(space + 1, next == std::string::npos ? std::string::npos : next - space - 1);
+    std::string open = delimiters.substr(0, space);
+    std::string close = delimiters.substr(space + 1, next == std::string::npos ? std::string::npos : next - space - 1);
+    // An empty delimiter would stand everywhere: such a change is not made.
+    if (open.empty() || close.empty()) return;
+    otag_ = std::move(open);
+    ctag_ = std::move(close);
 }
 
 bool Mustache::includes(const std::string& needle, const std::string& haystack) const {
     return haystack.find(otag_ + needle) != std::string::npos;
-}
-
-std::regex Mustache::tagPattern() const {
-    return std::regex(escapeForPattern(otag_) + "(=|!|>|\\{|%)?([^\\/#\\^]+?)\\1?" + escapeForPattern(ctag_) + "+");
 }
 
 }  // namespace zorvi::util

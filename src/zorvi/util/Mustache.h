@@ -1,13 +1,14 @@
 // The double-brace template renderer: variables, unescaped variables, comments, partials, delimiter
 // changes, the IMPLICIT-ITERATOR pragma, sections and inverted sections.
 //
-// Delimiters and pragmas that a template sets stay in force for later renders by the same instance.
+// Delimiters and pragmas that a template sets stay in force for later renders by the same instance. Each
+// level of a render (the template, a section's content, a partial) is read in one left-to-right scan,
+// in time linear in its length.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -30,15 +31,18 @@ private:
     std::string renderPragmas(const std::string& templateText);
     std::string renderSections(const std::string& templateText, const runtime::ValueRecord& context,
                                const runtime::ValueRecord* partials);
+    std::string renderSection(bool inverted, const std::string& name, const std::string& content,
+                              const runtime::ValueRecord& context, const runtime::ValueRecord* partials);
     std::string renderTags(const std::string& templateText, const runtime::ValueRecord& context,
                            const runtime::ValueRecord* partials, bool inRecursion);
+    std::string renderTag(char kind, const std::string& name, const runtime::ValueRecord& context,
+                          const runtime::ValueRecord* partials);
     std::string renderPartial(const std::string& name, const runtime::ValueRecord& context,
                               const runtime::ValueRecord* partials);
     runtime::Value find(const std::string& name, const runtime::ValueRecord& context) const;
     runtime::ValueRecord extendContext(const runtime::ValueRecord& context, const runtime::Value& value) const;
     void setDelimiters(const std::string& delimiters);
     bool includes(const std::string& needle, const std::string& haystack) const;
-    std::regex tagPattern() const;
 
     std::string otag_ = "{{";
     std::string ctag_ = "}}";

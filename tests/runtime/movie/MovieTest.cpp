@@ -69,6 +69,33 @@ TEST(MovieTest, RootChildrenComeInOrderWithNameClassAndPlacement) {
     }
 }
 
+// A skew cannot be held by a display object: it is dropped, and the instance keeps its turn, the length of
+// its x axis and its height across that axis.
+TEST(MovieTest, ASkewIsDroppedAndTheHeightAcrossTheXAxisKept) {
+    struct Case {
+        std::string transform;
+        double rotation, scaleX, scaleY;
+    };
+    const double tan30 = std::tan(degrees(30));
+    const std::vector<Case> cases{
+        {"skewX(45)", 0, 1, 1},
+        {"translate(5 5) skewX(30) scale(2 3)", 0, 2, 3},
+        {"matrix(2 0 3 4 0 0)", 0, 2, 4},
+        {"skewY(30)", 30, std::hypot(1, tan30), 1 / std::hypot(1, tan30)},
+        {"scale(-1 1) skewX(20)", 0, -1, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.transform);
+        const std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90\" height=\"90\"><defs><symbol id=\"Square\">"
+                                 "<rect width=\"10\" height=\"10\"/></symbol></defs><use href=\"#Square\" transform=\"" +
+                                 each.transform + "\"/></svg>";
+        auto square = Movie::read("Skew.svg", *ByteArray::fromText(text)).createRoot()->getChildAt(0);
+        EXPECT_NEAR(square->rotation(), each.rotation, 1e-9);
+        EXPECT_NEAR(square->scaleX(), each.scaleX, 1e-9);
+        EXPECT_NEAR(square->scaleY(), each.scaleY, 1e-9);
+    }
+}
+
 TEST(MovieTest, AHotSpotIsItsUnturnedRectangleThatTakesThePointerAndPaintsNothing) {
     auto root = fixtures::movie("Scene.svg").createRoot();
     auto window = std::dynamic_pointer_cast<HotSpotClip>(root->getChildByName("window"));
@@ -118,9 +145,57 @@ TEST(MovieTest, BrokenMoviesFailWithFileElementAndLine) {
     const std::vector<Case> cases{
         {head + "<defs>\n<symbol id=\"Door\"/>\n</defs>\n<use href=\"#Dor\"/>\n</svg>",
          "Broken.svg:5: <use href=\"#Dor\">: unknown symbol \"Dor\""},
+        // Not well-formed: blamed on the element left open, at its start tag, or on the tag the parser broke off in.
         {head + "<defs>\n<symbol id=\"Door\">\n<rect width=\"5\" height=\"5\">\n</symbol>\n</defs>\n</svg>",
-         "Broken.svg:5: <rect>: not well-formed XML (Start-end tags mismatch)"},
+         "Broken.svg:4: <rect>: left open (not well-formed XML: Start-end tags mismatch at line 5)"},
+        {head + "<defs>\n<symbol id=\"Door\">\n<rect width=\"5\" height=\"5\"/>\n<circle r=\"2\"/>\n</defs>\n</svg>",
+         "Broken.svg:3: <symbol id=\"Door\">: left open (not well-formed XML: Start-end tags mismatch at line 6)"},
+        {head + "<defs>\n<symbol id=\"Door\">\n<!-- <g> -->\n<rect width=\"5\" height=\"5\"/>\n",
+         "Broken.svg:3: <symbol id=\"Door\">: left open (not well-formed XML: Start-end tags mismatch at line 5)"},
+        {head + "<defs>\n<symbol id=\"Door\">\n<rect width=5 height=\"5\"/>\n</symbol>\n</defs>\n</svg>",
+         "Broken.svg:4: <rect>: not well-formed XML (Error parsing element attribute at line 4)"},
+        {head + "</svg>\n</svg>", "Broken.svg:3: </svg>: not well-formed XML (Start-end tags mismatch at line 3)"},
+        {"", "Broken.svg:1: not well-formed XML (No document element found)"},
         {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\">\n</svg>", "Broken.svg:1: <svg>: no stage size"},
+        // Numbers, lengths, opacities and transforms that do not read.
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1O0\" height=\"100\"/>", "Broken.svg:1: <svg width=\"1O0\">: bad length \"1O0\""},
+        {head + "<defs>\n<symbol id=\"Door\"/>\n</defs>\n<use href=\"#Door\" x=\"6OO\"/>\n</svg>",
+         "Broken.svg:5: <use x=\"6OO\">: bad length \"6OO\""},
+        {head + "<defs>\n<symbol id=\"Door\"/>\n</defs>\n<use href=\"#Door\" y=\"12em\"/>\n</svg>",
+         "Broken.svg:5: <use y=\"12em\">: bad length \"12em\""},
+        {head + "<rect class=\"HotSpot\" id=\"door\" width=\"4O\" height=\"4\"/>\n</svg>",
+         "Broken.svg:2: <rect width=\"4O\">: bad length \"4O\""},
+        {head + "<defs>\n<symbol id=\"Door\"/>\n</defs>\n<use href=\"#Door\" opacity=\"O.5\"/>\n</svg>",
+         "Broken.svg:5: <use opacity=\"O.5\">: bad opacity \"O.5\""},
+        {head + "<defs>\n<symbol id=\"Door\"/>\n</defs>\n<use href=\"#Door\" style=\"opacity: half\"/>\n</svg>",
+         "Broken.svg:5: <use style=\"opacity: half\">: bad opacity \"half\""},
+        {head + "<defs>\n<symbol id=\"Door\"/>\n</defs>\n<use href=\"#Door\" transform=\"rotate(3O)\"/>\n</svg>",
+         "Broken.svg:5: <use transform=\"rotate(3O)\">: bad transform \"rotate(3O)\""},
+        {head + "<defs>\n<symbol id=\"Door\"/>\n</defs>\n<use href=\"#Door\" transform=\"rotat(30)\"/>\n</svg>",
+         "Broken.svg:5: <use transform=\"rotat(30)\">: bad transform \"rotat(30)\""},
+        {head + "<defs>\n<symbol id=\"Door\"/>\n</defs>\n<use href=\"#Door\" transform=\"translate(5 5) scale(2\"/>\n</svg>",
+         "Broken.svg:5: <use transform=\"translate(5 5) scale(2\">: bad transform \"translate(5 5) scale(2\""},
+        {head + "<defs>\n<symbol id=\"Door\">\n<circle r=\"5\" transform=\"scale(1,)\"/>\n</symbol>\n</defs>\n</svg>",
+         "Broken.svg:4: <circle transform=\"scale(1,)\">: bad transform \"scale(1,)\""},
+        // Sizes beyond the limits.
+        {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"60000\"/>",
+         "Broken.svg:1: <svg height=\"60000\">: the stage is larger than 10000 x 10000"},
+        {head + "<defs>\n<symbol id=\"Door\">\n<rect width=\"1e8\" height=\"6e7\"/>\n</symbol>\n</defs>\n</svg>",
+         "Broken.svg:3: <symbol id=\"Door\">: a picture reaches beyond 10000 units from the registration point (0, 0 to 100000000, 60000000)"},
+        {head + "<defs>\n<symbol id=\"Door\">\n<circle cx=\"-10002\" r=\"5\"/>\n</symbol>\n</defs>\n</svg>",
+         "Broken.svg:3: <symbol id=\"Door\">: a picture reaches beyond 10000 units from the registration point (-10007, -5 to -9997, 5)"},
+        // A million stars: each level of shared drawing uses the one below ten times.
+        {head + "<defs>\n<circle id=\"star0\" r=\"1\"/>\n" + [] {
+             std::string levels;
+             for (int level = 1; level <= 6; ++level) {
+                 levels += "<g id=\"star" + std::to_string(level) + "\">";
+                 for (int copy = 0; copy < 10; ++copy) levels += "<use href=\"#star" + std::to_string(level - 1) + "\"/>";
+                 levels += "</g>\n";
+             }
+             return levels;
+         }() + "<symbol id=\"Sky\"><use href=\"#star6\"/></symbol>\n</defs>\n</svg>",
+         "Broken.svg:10: <symbol id=\"Sky\">: too much drawing to measure: the pictures up to this symbol's hold more than 100000 elements, "
+         "each use of shared drawing counting again"},
         {"<html xmlns=\"http://www.w3.org/1999/xhtml\"/>", "Broken.svg:1: <html>: the root element is not an SVG <svg>"},
         {head + "<defs>\n<symbol id=\"A\"><use href=\"#B\"/></symbol>\n<symbol id=\"B\">\n<use href=\"#A\"/>\n</symbol>\n</defs>\n</svg>",
          "Broken.svg:5: <use href=\"#A\">: symbol \"A\" places itself"},

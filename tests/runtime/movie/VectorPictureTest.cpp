@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/ByteArray.h"
+#include "runtime/core/Trace.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/movie/MovieFixtures.h"
 #include "runtime/render/RasterCache.h"
@@ -173,6 +175,49 @@ TEST_F(PictureRasterTest, AGrowingPictureGetsANewRasterOnceItsLastWouldBeBlownUp
         rasterizations.push_back(cache.rasterizations());
     }
     EXPECT_EQ(rasterizations, (std::vector<std::uint64_t>{1, 1, 2, 2, 3}));
+}
+
+// A red square, then a picture with one blue square of its own, then a green square: the middle one placed
+// by transform.
+Movie threePictures(const std::string& middle, const std::string& transform) {
+    const std::string text =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\"><defs>"
+        "<symbol id=\"Red\"><rect width=\"20\" height=\"20\" fill=\"#f00\"/></symbol>"
+        "<symbol id=\"Middle\">" + middle + "</symbol>"
+        "<symbol id=\"Green\"><rect width=\"20\" height=\"20\" fill=\"#0f0\"/></symbol></defs>"
+        "<use href=\"#Red\"/><use href=\"#Middle\" transform=\"" + transform + "\"/><use href=\"#Green\" x=\"60\"/></svg>";
+    return Movie::read("Three.svg", *ByteArray::fromText(text));
+}
+
+TEST(PictureFaultTest, APictureThatCannotBeDrawnIsLeftOutAloneAndTracedOnce) {
+    // Grown two thousandfold, the group's own layer is larger than librsvg can make ("InvalidSize").
+    Movie movie = threePictures("<g opacity=\"0.5\"><rect width=\"20\" height=\"20\" fill=\"#00f\"/></g>", "translate(30 30) scale(2000)");
+    Trace::Capture trace;
+    HeadlessHost host(100, 100);
+    auto root = host.stage().addChild(movie.createRoot());
+    host.advance(FRAME);
+    root->getChildAt(0)->setX(1);
+    host.advance(FRAME);
+    EXPECT_EQ(host.pixel(10, 10), 0xFFFF0000u);
+    EXPECT_EQ(host.pixel(70, 10), 0xFF00FF00u);
+    EXPECT_EQ(host.pixel(50, 50), 0xFFFFFFFFu);
+    const std::string fault = "Three.svg: symbol \"Middle\": a picture could not be drawn and is left out (rendering error: InvalidSize)";
+    EXPECT_EQ(trace.lines(), std::vector<std::string>{fault});
+}
+
+TEST(PictureFaultTest, APictureTooLargeForARasterOfItsOwnIsDrawnWhereTheFrameShowsIt) {
+    // 40 000 pixels a side: past what cairo makes, and far past the raster budget.
+    Movie movie = threePictures("<rect width=\"20\" height=\"20\" fill=\"#00f\"/>", "translate(30 30) scale(2000)");
+    HeadlessHost host(100, 100);
+    host.stage().addChild(movie.createRoot());
+    host.advance(FRAME);
+    EXPECT_EQ(host.pixel(10, 10), 0xFFFF0000u);
+    EXPECT_EQ(host.pixel(20, 20), 0xFFFFFFFFu);
+    EXPECT_EQ(host.pixel(50, 50), 0xFF0000FFu);
+    EXPECT_EQ(host.pixel(99, 99), 0xFF0000FFu);
+    // Drawn above the large one.
+    EXPECT_EQ(host.pixel(70, 10), 0xFF00FF00u);
+    EXPECT_LT(host.renderer().rasterCache().bytesUsed(), 100u * 100u * 4u * 4u);
 }
 
 }  // namespace

@@ -71,5 +71,25 @@ TEST(RasterCacheTest, RastersMadeElsewhereCanBeInserted) {
     EXPECT_EQ(cache.find(RasterCache::keyFor(&owners[0], 7, half, 4)), nullptr);
 }
 
+TEST(RasterCacheTest, ContentTooLargeToKeepWholeIsRasterisedForItsWindowOnly) {
+    RasterCache cache(1u << 20);
+    const Matrix grown = Matrix::fromComponents(4000, 4000, 0, 0, 0);
+    EXPECT_TRUE(cache.fitsWhole(Matrix{}, {0, 0, 10, 10}));
+    // Past cairo's longest side, or past a quarter of the budget.
+    EXPECT_FALSE(cache.fitsWhole(grown, {0, 0, 10, 10}));
+    EXPECT_FALSE(cache.fitsWhole(Matrix::fromComponents(30, 30, 0, 0, 0), {0, 0, 10, 10}));
+    EXPECT_EQ(RasterCache::rasterize(grown, {0, 0, 10, 10}, square()).surface, nullptr);
+
+    const Rectangle window{1000, 2000, 64, 48};
+    const auto part = RasterCache::rasterize(grown, {0, 0, 10, 10}, square(), &window);
+    ASSERT_NE(part.surface, nullptr);
+    EXPECT_EQ(part.originX, 1000);
+    EXPECT_EQ(part.originY, 2000);
+    EXPECT_EQ(cairo_image_surface_get_width(part.surface.get()), 64);
+    EXPECT_EQ(cairo_image_surface_get_height(part.surface.get()), 48);
+    const Rectangle outside{-500, 0, 64, 48};
+    EXPECT_EQ(RasterCache::rasterize(grown, {0, 0, 10, 10}, square(), &outside).surface, nullptr);
+}
+
 }  // namespace
 }  // namespace runtime

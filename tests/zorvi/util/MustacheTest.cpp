@@ -81,6 +81,18 @@ TEST(MustacheTest, DelimiterChangesTakeEffectFromTheNextLineAndPersist) {
     EXPECT_EQ(mustache.toHtml("<%object%>", sampleView()), "cell door");
 }
 
+TEST(MustacheTest, ADelimiterChangeThatLeavesAnEmptyDelimiterIsNotMade) {
+    Mustache mustache;
+    EXPECT_EQ(mustache.toHtml("{{= <% %>=}}\n{{item}}", sampleView()), "the key");
+    EXPECT_EQ(mustache.toHtml("{{=<% =}}\n{{object}}", sampleView()), "cell door");
+}
+
+// A section's name is what stands before the first close delimiter; an extra brace is content.
+TEST(MustacheTest, ASectionsNameEndsAtTheFirstCloseDelimiter) {
+    Mustache mustache;
+    EXPECT_EQ(mustache.toHtml("{{#item}}}x{{/item}}}", sampleView()), "}x}");
+}
+
 TEST(MustacheTest, ImplicitIteratorOffersPlainValuesByName) {
     Mustache dotted;
     EXPECT_EQ(dotted.toHtml("{{%IMPLICIT-ITERATOR}}{{#numbers}}{{.}},{{/numbers}}", sampleView()), "1,2,");
@@ -120,6 +132,48 @@ TEST(MustacheTest, ASinkReceivesEachLineAndTheCallReturnsNothing) {
                                          [&](const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(result, "");
     EXPECT_EQ(lines, (std::vector<std::string>{"the key", "", "cell door"}));
+}
+
+// A megabyte of template: ten thousand sections of three kinds, ten to a line, each holding a tag.
+TEST(MustacheTest, AMegabyteTemplateOfTenThousandSectionsRendersEveryOne) {
+    std::string templateText;
+    std::string expected;
+    const std::string padding(80, '.');
+    for (int index = 0; index < 10000; ++index) {
+        const std::string number = std::to_string(index);
+        if (index % 3 == 0) {
+            templateText += "{{#person}}" + number + " {{first}}" + padding + "{{/person}}";
+            expected += number + " Ada" + padding;
+        } else if (index % 3 == 1) {
+            templateText += "{{^no}} " + number + padding + "{{/no}} ";
+            expected += number + padding;
+        } else {
+            templateText += "{{#rows}}" + number + ":{{n}}" + padding + "{{/rows}}";
+            expected += number + ":1" + padding + number + ":2" + padding;
+        }
+        if (index % 10 == 9) {
+            templateText += "|\n";
+            expected += "|\n";
+        }
+    }
+    expected.pop_back();
+    ASSERT_GT(templateText.size(), 1000000u);
+    Mustache mustache;
+    EXPECT_EQ(mustache.toHtml(templateText, sampleView()), expected);
+}
+
+TEST(MustacheTest, LongSectionsTagsAndLinesRender) {
+    Mustache mustache;
+    const std::string content(30000, 'x');
+    EXPECT_EQ(mustache.toHtml("{{#item}}" + content + "{{/item}}", sampleView()), content);
+    EXPECT_EQ(mustache.toHtml("<{{" + std::string(50000, 'n') + "}}>", sampleView()), "<>");
+    std::string line;
+    std::string expected;
+    for (int index = 0; index < 300; ++index) {
+        line += "{{#rows}}{{n}}{{/rows}}{{^empty}}-{{/empty}}";
+        expected += "12-";
+    }
+    EXPECT_EQ(mustache.toHtml(line, sampleView()), expected);
 }
 
 }  // namespace
