@@ -14,6 +14,7 @@
 #include "zorvi/gameplay/GameSettings.h"
 #include "zorvi/gameplay/ItemCombination.h"
 #include "zorvi/gameplay/ViewFactory.h"
+#include "zorvi/model/FirstNamed.h"
 #include "zorvi/model/Game.h"
 #include "zorvi/view/base/GameView.h"
 #include "zorvi/view/base/InventoryView.h"
@@ -194,12 +195,7 @@ bool Inventory::hasItemCombination(const gameplay::ItemCombination& itemCombinat
 }
 
 bool Inventory::wasCollectedItem(const std::string& name) const {
-    if (hasItem(name)) return true;
-    bool used = false;
-    oldItems()->each([&](const Tavik::ManagedObjectPtr& old) {
-        used = used || std::static_pointer_cast<Item>(old)->name() == name;
-    });
-    return used;
+    return hasItem(name) || firstNamed<Item>(*oldItems(), name) != nullptr;
 }
 
 bool Inventory::wasUsedItem(const std::string& name) const { return wasCollectedItem(name) && !hasItem(name); }
@@ -223,14 +219,7 @@ bool Inventory::isSelectedOneOfItems(const Names& names) const {
 
 ItemPtr Inventory::selectedItem() const { return itemById(selectedItemId()); }
 
-ItemPtr Inventory::itemByName(const std::string& name) const {
-    ItemPtr found;
-    items()->each([&](const Tavik::ManagedObjectPtr& held) {
-        auto item = std::static_pointer_cast<Item>(held);
-        if (!found && item->name() == name) found = item;
-    });
-    return found;
-}
+ItemPtr Inventory::itemByName(const std::string& name) const { return firstNamed<Item>(*items(), name); }
 
 ItemPtr Inventory::addOneUnit(const std::string& name, bool silent) {
     ItemPtr made;
@@ -248,11 +237,7 @@ ItemPtr Inventory::addOneUnit(const std::string& name, bool silent) {
         made->name(name);
         makeViews(made);
         items()->push(made);
-        ItemPtr used;
-        oldItems()->each([&](const Tavik::ManagedObjectPtr& old) {
-            if (!used && std::static_pointer_cast<Item>(old)->name() == name) used = std::static_pointer_cast<Item>(old);
-        });
-        if (used) oldItems()->remove(used);
+        if (const ItemPtr used = firstNamed<Item>(*oldItems(), name)) oldItems()->remove(used);
     }
     const std::optional<std::string>& pickupSound = game()->settings()->inventoryPickupSound;
     if (!silent && pickupSound && !pickupSound->empty()) playSound(*pickupSound);

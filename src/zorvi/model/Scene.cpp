@@ -10,6 +10,7 @@
 #include "zorvi/gameplay/DescriptionManager.h"
 #include "zorvi/gameplay/GameSettings.h"
 #include "zorvi/gameplay/ViewFactory.h"
+#include "zorvi/model/FirstNamed.h"
 #include "zorvi/model/Game.h"
 #include "zorvi/model/HotSpot.h"
 #include "zorvi/model/SceneObject.h"
@@ -80,22 +81,10 @@ void Scene::init(const std::shared_ptr<Game>& game) {
 }
 
 std::shared_ptr<SceneObject> Scene::objectByName(const std::string& name) const {
-    std::shared_ptr<SceneObject> found;
-    objects()->each([&](const Tavik::ManagedObjectPtr& child) {
-        auto object = std::static_pointer_cast<SceneObject>(child);
-        if (!found && object->name() == name) found = object;
-    });
-    return found;
+    return firstNamed<SceneObject>(*objects(), name);
 }
 
-std::shared_ptr<HotSpot> Scene::hotSpotByName(const std::string& name) const {
-    std::shared_ptr<HotSpot> found;
-    hotSpots()->each([&](const Tavik::ManagedObjectPtr& child) {
-        auto hotSpot = std::static_pointer_cast<HotSpot>(child);
-        if (!found && hotSpot->name() == name) found = hotSpot;
-    });
-    return found;
-}
+std::shared_ptr<HotSpot> Scene::hotSpotByName(const std::string& name) const { return firstNamed<HotSpot>(*hotSpots(), name); }
 
 bool Scene::equals(const std::shared_ptr<Scene>& other) const {
     return other && other->contextId() && contextId() && other->contextId()->equals(*contextId());

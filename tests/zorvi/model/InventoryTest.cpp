@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +17,7 @@
 #include "support/game/FixtureGame.h"
 #include "support/game/RecordingSoundPlayer.h"
 #include "zorvi/gameplay/ItemCombination.h"
-#include "zorvi/model/PlayRecord.h"
+#include "zorvi/model/FixturePlayTest.h"
 #include "zorvi/view/base/GameView.h"
 #include "zorvi/view/base/InventoryView.h"
 #include "zorvi/view/base/ItemView.h"
@@ -32,21 +31,13 @@ using fixture::FixtureGame;
 using fixture::RecordingSoundPlayer;
 using gameplay::GameSettings;
 using gameplay::ItemCombination;
-using Lines = std::vector<std::string>;
+using Lines = FixturePlayTest::Lines;
 
 constexpr const char* PEN = "ItemPen";
 constexpr const char* BULLETS = "ItemBullets";
 constexpr const char* LOADED_PEN = "ItemPenLoaded";
 constexpr const char* HELP = "ItemHelp";
-// Longer than any fade of the bar and any sound of the fixture.
-constexpr double SETTLE_MS = 5000;
-
-// The object, which the test needs to be there.
-template <class T>
-T& must(const std::shared_ptr<T>& object) {
-    if (!object) throw std::logic_error("An object the test needs is none.");
-    return *object;
-}
+constexpr double SETTLE_MS = FixturePlayTest::SETTLE_MS;
 
 // A rule of two required items, without sound unless one is given.
 gameplay::ItemCombinationPtr rule(std::vector<std::pair<std::string, int>> required, std::vector<std::pair<std::string, int>> toAdd,
@@ -59,29 +50,8 @@ gameplay::ItemCombinationPtr rule(std::vector<std::pair<std::string, int>> requi
     return combination;
 }
 
-class InventoryTest : public ::testing::Test {
+class InventoryTest : public FixturePlayTest {
 public:
-    // A new game on the flavour, after configure has changed the settings; the record starts once held
-    // items (a name twice for a quantity of two) are in the inventory, added silently.
-    void start(const std::string& platform = GameSettings::PLATFORM_TABLET,
-               const std::function<void(GameSettings&)>& configure = nullptr, const Lines& held = {},
-               bool withHovers = false) {
-        fixture = std::make_unique<FixtureGame>(platform);
-        sounds = std::make_unique<RecordingSoundPlayer>(fixture->host());
-        // The item movie draws one unit of each item; these tests hold some twice or three times.
-        const auto& catalogue = fixture->assetManager();
-        for (const std::string name : {PEN, BULLETS, HELP}) {
-            for (const char* suffix : {"2", "3"}) catalogue->addArbitraryAsset(name + suffix, catalogue->getArbitraryAsset(name));
-        }
-        catalogue->addArbitraryAsset("ItemHelp2Zoom", catalogue->getArbitraryAsset("ItemHelpZoom"));
-        if (configure) configure(fixture->settings());
-        fixture->startNewGame();
-        for (const std::string& name : held) inventory().addItem(name, true);
-        fixture->advance(SETTLE_MS);
-        sounds->started.clear();
-        record = std::make_unique<PlayRecord>(*fixture, withHovers);
-    }
-
     Inventory& inventory() const { return *fixture->game()->inventory(); }
     view::base::InventoryView& bar() const { return must(inventory().view()); }
     const runtime::DisplayObjectContainerPtr& zoomContainer() const { return bar().itemZoomContainer(); }
@@ -101,9 +71,20 @@ public:
         return {};
     }
 
-    std::unique_ptr<FixtureGame> fixture;
     std::unique_ptr<RecordingSoundPlayer> sounds;
-    std::unique_ptr<PlayRecord> record;
+
+protected:
+    void prepare() override {
+        sounds = std::make_unique<RecordingSoundPlayer>(fixture->host());
+        // The item movie draws one unit of each item; these tests hold some twice or three times.
+        const auto& catalogue = fixture->assetManager();
+        for (const std::string name : {PEN, BULLETS, HELP}) {
+            for (const char* suffix : {"2", "3"}) catalogue->addArbitraryAsset(name + suffix, catalogue->getArbitraryAsset(name));
+        }
+        catalogue->addArbitraryAsset("ItemHelp2Zoom", catalogue->getArbitraryAsset("ItemHelpZoom"));
+    }
+    void beforeRecording() override { sounds->started.clear(); }
+    void beforeStopping() override { sounds.reset(); }
 };
 
 // One way through the inventory, and every announcement it makes, in order.
@@ -230,17 +211,15 @@ TEST_F(InventoryTest, EveryWayThroughTheInventoryAnnouncesItsChangesInOrder) {
     };
     for (const EventOrderCase& c : cases) {
         SCOPED_TRACE(c.name);
-        start(GameSettings::PLATFORM_TABLET, c.configure, c.held);
+        start({.configure = c.configure, .held = c.held});
         c.play(*this);
         EXPECT_EQ(record->takeEvents(), c.expected);
-        record.reset();
-        sounds.reset();
-        fixture.reset();
+        stop();
     }
 }
 
 TEST_F(InventoryTest, ACombinationWithASoundLocksAllInputUntilTheSoundHasEnded) {
-    start(GameSettings::PLATFORM_TABLET, nullptr, {PEN, BULLETS, HELP});
+    start({.held = {PEN, BULLETS, HELP}});
     const double soundMs = runtime::VorbisDecoder::readFormat(*fixture->assetManager()->getSound("PenLoad")).durationMs;
     ASSERT_GT(soundMs, 100);
     fixture->tapSlot(PEN);
@@ -272,8 +251,8 @@ TEST_F(InventoryTest, ACombinationWithASoundLocksAllInputUntilTheSoundHasEnded) 
 }
 
 TEST_F(InventoryTest, ARuleWhoseSoundIsNotRegisteredFailsWithoutLeavingInputLocked) {
-    start(GameSettings::PLATFORM_TABLET, [](GameSettings& settings) { settings.inventoryOnTouchItemCombinations->front()->sound("NoSuchSound"); },
-          {PEN, BULLETS});
+    start({.configure = [](GameSettings& settings) { settings.inventoryOnTouchItemCombinations->front()->sound("NoSuchSound"); },
+           .held = {PEN, BULLETS}});
     fixture->tapSlot(PEN);
     EXPECT_THROW(fixture->tapSlot(BULLETS), runtime::ArgumentError);
     record->takeEvents();
@@ -299,17 +278,15 @@ TEST_F(InventoryTest, EveryUnitPickedUpPlaysThePickUpSoundUnlessSilent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        start(GameSettings::PLATFORM_TABLET, c.configure);
+        start({.configure = c.configure});
         c.add(inventory());
         EXPECT_EQ(sounds->started, c.expected);
-        record.reset();
-        sounds.reset();
-        fixture.reset();
+        stop();
     }
 }
 
 TEST_F(InventoryTest, QuantitiesNameThePicturesAndUsedUpItemsComeBackAsNewOnes) {
-    start(GameSettings::PLATFORM_TABLET, nullptr, {PEN, PEN});
+    start({.held = {PEN, PEN}});
     const ItemPtr pens = inventory().itemByName(PEN);
     const auto slot = pens->view();
     EXPECT_TRUE(inventory().hasItemInQuantity(PEN, 2));
@@ -343,7 +320,7 @@ TEST_F(InventoryTest, QuantitiesNameThePicturesAndUsedUpItemsComeBackAsNewOnes) 
 }
 
 TEST_F(InventoryTest, ARuleCountsQuantitiesExactlyButTheCombinationTestDoesNot) {
-    start(GameSettings::PLATFORM_TABLET, nullptr, {PEN, PEN, BULLETS});
+    start({.held = {PEN, PEN, BULLETS}});
     const ItemCombination& loadPen = *fixture->settings().inventoryOnTouchItemCombinations->front();
     EXPECT_TRUE(inventory().hasItemCombination(loadPen));
     EXPECT_FALSE(loadPen.matchRequiredItems({inventory().itemByName(PEN), inventory().itemByName(BULLETS)}));
@@ -352,7 +329,7 @@ TEST_F(InventoryTest, ARuleCountsQuantitiesExactlyButTheCombinationTestDoesNot) 
 }
 
 TEST_F(InventoryTest, HoveringASlotDescribesItOrTheCombinationWithTheSelectedItem) {
-    start(GameSettings::PLATFORM_TABLET, nullptr, {PEN, HELP}, true);
+    start({.held = {PEN, HELP}, .withHovers = true});
     // Somewhere on the scene that takes no touches.
     const runtime::Point away = fixture->centreOf(*fixture->childView("lamp"));
 
@@ -372,7 +349,7 @@ TEST_F(InventoryTest, HoveringASlotDescribesItOrTheCombinationWithTheSelectedIte
 }
 
 TEST_F(InventoryTest, TheSelectedItemsCloseUpCoversTheScreenAndATapOnItDeselects) {
-    start(GameSettings::PLATFORM_TABLET, nullptr, {HELP, PEN});
+    start({.held = {HELP, PEN}});
     const ItemPtr help = inventory().itemByName(HELP);
     fixture->tapSlot(PEN);
     EXPECT_EQ(zoomContainer()->numChildren(), 0) << "an item without a close-up shows none";
@@ -401,7 +378,7 @@ TEST_F(InventoryTest, TheSelectedItemsCloseUpCoversTheScreenAndATapOnItDeselects
 }
 
 TEST_F(InventoryTest, ADeselectionAndAReselectionWithinTheFadeLeaveOneCloseUpShown) {
-    start(GameSettings::PLATFORM_TABLET, nullptr, {HELP});
+    start({.held = {HELP}});
     const ItemPtr help = inventory().itemByName(HELP);
     fixture->tapSlot(HELP);
     fixture->advance(100);
@@ -417,7 +394,7 @@ TEST_F(InventoryTest, ADeselectionAndAReselectionWithinTheFadeLeaveOneCloseUpSho
 }
 
 TEST_F(InventoryTest, AUnitAddedToTheSelectedItemShowsItSelectedWithItsNewPictures) {
-    start(GameSettings::PLATFORM_TABLET, nullptr, {HELP});
+    start({.held = {HELP}});
     const ItemPtr help = inventory().itemByName(HELP);
     fixture->tapSlot(HELP);
     fixture->advance(SETTLE_MS);
@@ -444,7 +421,7 @@ TEST_F(InventoryTest, AUnitAddedToTheSelectedItemShowsItSelectedWithItsNewPictur
 }
 
 TEST_F(InventoryTest, OnThePhoneAnItemAddedWhileThePanelIsOpenTakesItsSlotInTheOpenPanel) {
-    start(GameSettings::PLATFORM_MOBILE, nullptr, {HELP});
+    start({.platform = GameSettings::PLATFORM_MOBILE, .held = {HELP}});
     auto& panel = dynamic_cast<view::mobile::InventoryMobileView&>(bar());
     EXPECT_FALSE(panel.isOpen());
     fixture->tap(*panel.iconContainer());
@@ -471,13 +448,14 @@ TEST_F(InventoryTest, OnThePhoneAnItemAddedWhileThePanelIsOpenTakesItsSlotInTheO
 }
 
 TEST_F(InventoryTest, AContinuedGameShowsTheHeldItemsAndTheSelectionAgain) {
-    start(GameSettings::PLATFORM_TABLET, nullptr, {PEN, HELP});
+    start({.held = {PEN, HELP}});
     fixture->tapSlot(HELP);
     inventory().removeItem(PEN);
     inventory().addItem(BULLETS);
     fixture->advance(SETTLE_MS);
     fixture->save();
     record.reset();
+    // It plays on the clock of the host that goes now.
     sounds.reset();
 
     fixture->restartAndContinue();

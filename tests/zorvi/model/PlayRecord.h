@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,13 @@
 #include "support/game/FixtureGame.h"
 
 namespace zorvi::model {
+
+// The object that a test needs to be there; a failure of the test (as an exception) when it is none.
+template <class T>
+T& must(const std::shared_ptr<T>& object) {
+    if (!object) throw std::logic_error("An object the test needs is none.");
+    return *object;
+}
 
 class PlayRecord {
 public:

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@
 #include "runtime/core/Trace.h"
 #include "support/game/FixtureGame.h"
 #include "zorvi/model/HotSpot.h"
-#include "zorvi/model/PlayRecord.h"
+#include "zorvi/model/FixturePlayTest.h"
 #include "zorvi/model/SceneObject.h"
 #include "zorvi/view/base/InventoryView.h"
 #include "zorvi/view/base/SceneView.h"
@@ -26,30 +25,13 @@ namespace {
 
 using fixture::FixtureGame;
 using gameplay::GameSettings;
-using Lines = std::vector<std::string>;
+using Lines = FixturePlayTest::Lines;
 
 constexpr const char* PEN = "ItemPen";
 constexpr const char* BULLETS = "ItemBullets";
 
-template <class T>
-T& must(const std::shared_ptr<T>& object) {
-    if (!object) throw std::logic_error("An object the test needs is none.");
-    return *object;
-}
-
-class SceneTest : public ::testing::Test {
+class SceneTest : public FixturePlayTest {
 public:
-    // A new game on the flavour, with the items held (added silently) and the record started.
-    void start(const std::function<void(GameSettings&)>& configure = nullptr, const Lines& held = {},
-               const std::string& platform = GameSettings::PLATFORM_TABLET) {
-        fixture = std::make_unique<FixtureGame>(platform);
-        if (configure) configure(fixture->settings());
-        fixture->startNewGame();
-        for (const std::string& name : held) game().inventory()->addItem(name, true);
-        fixture->advance(FixtureGame::TRANSITION_MS);
-        record = std::make_unique<PlayRecord>(*fixture);
-    }
-
     Game& game() const { return must(fixture->game()); }
     Scene& currentScene() const { return must(game().sceneNavigator()->currentScene()); }
     // A point on the scene where nothing takes the pointer: the middle of the lamp, which has no line.
@@ -71,9 +53,6 @@ public:
         ADD_FAILURE() << "No touch reaches " << child << ".";
         return {};
     }
-
-    std::unique_ptr<FixtureGame> fixture;
-    std::unique_ptr<PlayRecord> record;
 };
 
 // A way through the scenes, what is said and what the bar shows.
@@ -146,17 +125,16 @@ TEST_F(SceneTest, TouchesSayTheChildsLinesAndHoversDescribeIt) {
     };
     for (const SceneCase& c : cases) {
         SCOPED_TRACE(c.name);
-        start(c.configure, c.held);
+        start({.configure = c.configure, .held = c.held});
         c.play(*this);
         EXPECT_EQ(record->takeEvents(), c.events);
         EXPECT_EQ(record->takeDescriptions(), c.descriptions);
-        record.reset();
-        fixture.reset();
+        stop();
     }
 }
 
 TEST_F(SceneTest, WithoutAnIgnoreListNoChildIsIgnoredAndTheTraceSaysSo) {
-    start([](GameSettings& settings) { settings.itemIgnoreProxies.reset(); }, {PEN});
+    start({.configure = [](GameSettings& settings) { settings.itemIgnoreProxies.reset(); }, .held = {PEN}});
     fixture->tapSlot(PEN);
     runtime::Trace::Capture trace;
     fixture->hover(*fixture->childView("door"));
@@ -235,7 +213,7 @@ TEST_F(SceneTest, TheSceneIsScaledToTheWidthLeftBesideTheInventory) {
     for (const Case& c : {Case{GameSettings::PLATFORM_TABLET.c_str(), false}, Case{GameSettings::PLATFORM_MOBILE.c_str(), false},
                           Case{GameSettings::PLATFORM_TV.c_str(), true}}) {
         SCOPED_TRACE(c.platform);
-        start(nullptr, {}, c.platform);
+        start({.platform = c.platform});
         const double screen = fixture->stage().stageWidth();
         const double available =
             c.besideTheInventory ? screen - 0.9 * game().inventory()->view()->backgroundWidth() : screen;
@@ -244,8 +222,7 @@ TEST_F(SceneTest, TheSceneIsScaledToTheWidthLeftBesideTheInventory) {
             EXPECT_DOUBLE_EQ(scene.scaleX(), available / 1050) << name;
             EXPECT_DOUBLE_EQ(scene.scaleY(), scene.scaleX()) << name;
         }
-        record.reset();
-        fixture.reset();
+        stop();
     }
 }
 
