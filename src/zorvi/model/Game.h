@@ -34,6 +34,7 @@ class AssetManager;
 class DescriptionManager;
 class GameSettings;
 class InGameMenu;
+class KeyboardHighlights;
 class ModalManager;
 class SceneParser;
 class ViewFactory;
@@ -92,6 +93,8 @@ public:
     const std::shared_ptr<gameplay::DescriptionManager>& descriptionManager() const { return descriptionManager_; }
     const std::shared_ptr<gameplay::AnimationManager>& animationManager() const { return animationManager_; }
     const std::shared_ptr<gameplay::InGameMenu>& inGameMenu() const { return inGameMenu_; }
+    // The remote control's focus navigation, made once the scenes are ready; none but on the television.
+    const std::shared_ptr<gameplay::KeyboardHighlights>& keyboardHighlights() const { return keyboardHighlights_; }
 
     // Keeps the view of one of the game's models for as long as the game lives, on screen or not: a scene's
     // view while another scene is shown, an item's close-up while the item is not selected. Models refer to
@@ -109,6 +112,7 @@ private:
     void importScenes();
     void onScenesParsed();
     void makeSceneControllers();
+    void createKeyboardHighlights();
     void startSaving();
     void installDeviceHandlers();
     void installFrameAndPointerLeaveHandlers();
@@ -133,6 +137,7 @@ private:
     std::shared_ptr<gameplay::ModalManager> modalManager_;
     std::shared_ptr<gameplay::DescriptionManager> descriptionManager_;
     std::shared_ptr<gameplay::AnimationManager> animationManager_;
+    std::shared_ptr<gameplay::KeyboardHighlights> keyboardHighlights_;
     // Only while a new game's scene movies are imported.
     std::shared_ptr<gameplay::SceneParser> sceneParser_;
     std::shared_ptr<runtime::Timer> saveTimer_;

@@ -1,0 +1,37 @@
+#include "zorvi/gameplay/DialogHighlights.h"
+
+#include "runtime/display/MouseEvent.h"
+#include "zorvi/event/DialogEvent.h"
+#include "zorvi/event/HighlightsEvent.h"
+#include "zorvi/model/DialogManager.h"
+#include "zorvi/model/Game.h"
+#include "zorvi/view/base/DialogView.h"
+
+namespace zorvi::gameplay {
+
+using event::DialogEvent;
+using event::HighlightsEvent;
+
+DialogHighlights::DialogHighlights(const std::shared_ptr<model::Game>& game, view::base::KeyboardHighlightsViewPtr view)
+    : HighlightsArea(game, std::move(view)) {
+    const auto& dialogs = game->dialogManager();
+    subscriptions_.on<DialogEvent>(dialogs, DialogEvent::DIALOG_OPENED,
+                                   [this](DialogEvent&) { requestFocus(HighlightsEvent::DIALOG_HIGHLIGHTS); });
+    subscriptions_.on<DialogEvent>(dialogs, DialogEvent::DIALOG_CLOSED, [this](DialogEvent&) {
+        requestFocus(HighlightsEvent::SCENE_HIGHLIGHTS);
+        this->view()->setVisible(true);
+    });
+}
+
+void DialogHighlights::controlEnter() {
+    const auto& dialogs = game()->dialogManager();
+    const auto dialog = dialogs->hasDialogOpened() ? dialogs->activeDialog() : nullptr;
+    const auto panel = dialog ? dialog->view() : nullptr;
+    if (!panel) return;
+    runtime::MouseEvent tap(runtime::MouseEvent::CLICK);
+    panel->dispatchEvent(tap);
+}
+
+void DialogHighlights::gainedFocus() { view()->setVisible(false); }
+
+}  // namespace zorvi::gameplay
