@@ -243,7 +243,21 @@ void Game::installFrameAndPointerLeaveHandlers() {
     });
 }
 
-void Game::save() { gameplay::Save::createGameSave(*this, settings_->gameSaveLocation.value_or("")); }
+void Game::save() {
+    if (saveHolds_ > 0) {
+        saveWanted_ = !removed_;
+        return;
+    }
+    gameplay::Save::createGameSave(*this, settings_->gameSaveLocation.value_or(""));
+}
+
+void Game::releaseSaves(bool stepFinished) {
+    if (saveHolds_ == 0) return;
+    if (!stepFinished) saveWanted_ = false;
+    if (--saveHolds_ > 0 || !saveWanted_) return;
+    saveWanted_ = false;
+    save();
+}
 
 void Game::remove() {
     if (keyboardHighlights_) keyboardHighlights_->clearInput();
@@ -254,6 +268,8 @@ void Game::remove() {
     }
     view_->removeEventListener(frameHandler_);
     saveTimer_->removeEventListener(saveHandler_);
+    removed_ = true;
+    saveWanted_ = false;
     gameplay::Save::deleteGameSave(settings_->gameSaveLocation.value_or(""));
     if (view_->stage() != nullptr) view_->parent()->removeChild(view_);
 }

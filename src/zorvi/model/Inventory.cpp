@@ -73,10 +73,7 @@ void Inventory::init(const std::shared_ptr<Game>& game) {
     items()->each([&](const Tavik::ManagedObjectPtr& held) {
         auto item = std::static_pointer_cast<Item>(held);
         makeViews(item);
-        bar->itemAdded(item);
-        InventoryEvent added(InventoryEvent::ITEM_ADDED);
-        added.addedItem = item;
-        dispatchEvent(added);
+        showAdded(item);
     });
     madeSlots_.clear();
     if (const ItemPtr selected = selectedItem()) {
@@ -87,12 +84,7 @@ void Inventory::init(const std::shared_ptr<Game>& game) {
 
 void Inventory::addItem(const std::string& name, bool silent, int quantity) {
     for (int unit = 0; unit < quantity; ++unit) {
-        if (const ItemPtr item = addOneUnit(name, silent)) {
-            view()->itemAdded(item);
-            InventoryEvent added(InventoryEvent::ITEM_ADDED);
-            added.addedItem = item;
-            dispatchEvent(added);
-        }
+        if (const ItemPtr item = addOneUnit(name, silent)) showAdded(item);
     }
     madeSlots_.clear();
 }
@@ -109,6 +101,13 @@ void Inventory::addItems(const Names& names) {
         dispatchEvent(announcement);
     }
     madeSlots_.clear();
+}
+
+void Inventory::showAdded(const ItemPtr& item) {
+    view()->itemAdded(item);
+    InventoryEvent added(InventoryEvent::ITEM_ADDED);
+    added.addedItem = item;
+    dispatchEvent(added);
 }
 
 void Inventory::removeItem(const std::string& name, int quantity) {
@@ -160,8 +159,9 @@ void Inventory::combineItems(const gameplay::ItemCombination& itemCombination) {
     playback->addEventListener(runtime::SoundPlayback::SOUND_COMPLETE,
                                [self = self(), rule = itemCombination, required](runtime::Event&) {
                                    auto inventory = self.lock();
-                                   if (!inventory) return;
-                                   if (auto game = inventory->game_.lock()) game->unlock();
+                                   auto game = inventory ? inventory->game_.lock() : nullptr;
+                                   if (!game) return;
+                                   game->unlock();
                                    inventory->carryOutCombination(rule, required);
                                });
 }
@@ -240,7 +240,7 @@ ItemPtr Inventory::addOneUnit(const std::string& name, bool silent) {
         if (const ItemPtr used = firstNamed<Item>(*oldItems(), name)) oldItems()->remove(used);
     }
     const std::optional<std::string>& pickupSound = game()->settings()->inventoryPickupSound;
-    if (!silent && pickupSound && !pickupSound->empty()) playSound(*pickupSound);
+    if (!silent && pickupSound && !pickupSound->empty()) runtime::SoundPlayer::current().playEffect(*pickupSound);
     return made;
 }
 
@@ -442,8 +442,6 @@ void Inventory::announceItemEvent(const std::string& type, const ItemPtr& item) 
     announcement.item = item;
     dispatchEvent(announcement);
 }
-
-void Inventory::playSound(const std::string& name) const { runtime::SoundPlayer::current().playEffect(name); }
 
 ItemPtr Inventory::itemById(const Tavik::ManagedObjectIdPtr& id) const {
     const auto context = contextReference();

@@ -95,6 +95,8 @@ private:
     // What one unit's step made: the new item, or the item used up; none when no item came or went.
     ItemPtr addOneUnit(const std::string& name, bool silent);
     ItemPtr removeOneUnit(const std::string& name);
+    // Tells the bar of the new item, then announces "itemAdded".
+    void showAdded(const ItemPtr& item);
     void onItemTouched(const ItemPtr& touched);
     void onSelectionChanged(const Tavik::ManagedObjectIdPtr& oldId, const Tavik::ManagedObjectIdPtr& newId);
     void carryOutCombination(const gameplay::ItemCombination& rule, const Items& requiredItems);
@@ -107,7 +109,6 @@ private:
     void showSlotDescription(const ItemPtr& hovered);
     void showSelectedDescriptionOrHide();
     void announceItemEvent(const std::string& type, const ItemPtr& item);
-    void playSound(const std::string& name) const;
     ItemPtr itemById(const Tavik::ManagedObjectIdPtr& id) const;
     std::shared_ptr<Game> game() const;
     std::weak_ptr<Inventory> self();

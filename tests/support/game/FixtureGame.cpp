@@ -23,6 +23,7 @@
 #include "zorvi/view/base/GameView.h"
 #include "zorvi/view/base/ItemView.h"
 #include "zorvi/view/base/SceneNavigatorView.h"
+#include "zorvi/view/mobile/InventoryMobileView.h"
 
 namespace zorvi::fixture {
 
@@ -105,12 +106,12 @@ void FixtureGame::startHost() {
     host_ = std::make_unique<runtime::HeadlessHost>(screen.width, screen.height);
     host_->device().setScreen(screen);
     util::Screen::init(host_->stage(), 640, 480, false);
-    manifest_ = std::make_unique<runtime::AssetManifest>(members(), fileBytes);
+    if (!options_.content) manifest_ = std::make_unique<runtime::AssetManifest>(members(), fileBytes);
     context_ = std::make_shared<Tavik::ManagedObjectContext>();
     assetManager_ = std::make_shared<gameplay::AssetManager>();
     bool catalogued = false;
     assetManager_->addEventListener(gameplay::AssetManager::COMPLETE, [&catalogued](runtime::Event&) { catalogued = true; });
-    assetManager_->addEmbeddedAssets(*manifest_);
+    assetManager_->addEmbeddedAssets(options_.content ? *options_.content : *manifest_);
     for (int tick = 0; tick < 100 && !catalogued; ++tick) host_->advance(10);
     if (!catalogued) ADD_FAILURE() << "The fixture's catalogue never completed.";
 }
@@ -128,6 +129,12 @@ void FixtureGame::stopHost() {
 }
 
 void FixtureGame::defaultSettings() {
+    if (options_.settings) {
+        settings_ = options_.settings();
+        settings_->platform = platform_;
+        settings_->skinAsset = skinOf(platform_);
+        return;
+    }
     GameSettings& settings = *settings_;
     settings.platform = platform_;
     settings.languages = std::vector<std::string>{"English"};
@@ -180,7 +187,7 @@ void FixtureGame::startNewGame() {
 
 void FixtureGame::continueGame(const BeforeInit& beforeInit) {
     createGame();
-    gameplay::Save::loadGameSave(*game_, SAVE_LOCATION);
+    gameplay::Save::loadGameSave(*game_, settings_->gameSaveLocation.value_or(SAVE_LOCATION));
     if (beforeInit) beforeInit(*game_);
     game_->init(assetManager_, settings_, host_->stagePtr());
 }
@@ -214,8 +221,12 @@ void FixtureGame::tap(const runtime::DisplayObject& target) {
     const runtime::Point at = centreOf(target);
     if (!reaches(target)) {
         auto hit = host_->stage().input().targetAt(at);
-        ADD_FAILURE() << "A touch at (" << at.x << ", " << at.y << ") aimed at \"" << target.name() << "\" reaches \""
-                      << (hit ? hit->name() : std::string("nothing")) << "\".";
+        std::string chain;
+        for (const runtime::DisplayObject* object = hit.get(); object != nullptr; object = object->parent()) {
+            chain += (chain.empty() ? "" : " in ") + object->className() + " \"" + object->name() + "\"";
+        }
+        ADD_FAILURE() << "A touch at (" << at.x << ", " << at.y << ") aimed at \"" << target.name() << "\" reaches "
+                      << chain << ".";
     }
     host_->tap(at.x, at.y);
 }
@@ -237,6 +248,20 @@ std::shared_ptr<runtime::DisplayObject> FixtureGame::slotView(const std::string&
     auto item = game_->inventory()->itemByName(itemName);
     if (!item) throw runtime::ArgumentError("No item " + itemName + " is held.");
     return item->view();
+}
+
+void FixtureGame::openInventory() {
+    auto phone = std::dynamic_pointer_cast<view::mobile::InventoryMobileView>(game_->inventory()->view());
+    if (phone && !phone->isOpen()) tap(*phone->iconContainer());
+}
+
+void FixtureGame::closeInventory() {
+    auto phone = std::dynamic_pointer_cast<view::mobile::InventoryMobileView>(game_->inventory()->view());
+    if (!phone || !phone->isOpen()) return;
+    // The overlay covers the screen under the panel; its left edge is clear of the panel.
+    const runtime::Point outside{5, stage().stageHeight() / 2.0};
+    if (stage().input().targetAt(outside) != phone->exitOverlay()) ADD_FAILURE() << "The panel's exit overlay is not at its left edge.";
+    host_->tap(outside.x, outside.y);
 }
 
 void FixtureGame::tapBackButton() { tap(*game_->sceneNavigator()->view()->backButton()); }

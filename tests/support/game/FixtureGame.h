@@ -35,6 +35,10 @@ struct FixtureGameOptions {
     // A fourth scene after the others, "ScriptRoom" (tests/fixtures/game/ScriptRoom.svg, its lines in
     // ScriptRoom.yaml), bound to a plain SceneController, for tests of the script vocabulary.
     bool withScriptRoom = false;
+    // Another content in place of the fixture's: a manifest that outlives the fixture (the game's embedded
+    // assets), with the maker of the settings for it; the fixture sets only their platform and skin asset.
+    const runtime::AssetManifest* content = nullptr;
+    std::function<gameplay::GameSettingsPtr()> settings = {};
 };
 
 class FixtureGame {
@@ -95,6 +99,10 @@ public:
     // The held item's slot.
     std::shared_ptr<runtime::DisplayObject> slotView(const std::string& itemName) const;
     void tapSlot(const std::string& itemName) { tap(*slotView(itemName)); }
+    // On the phone, a tap on the inventory icon when the panel is closed; nothing on other flavours.
+    void openInventory();
+    // On the phone, a tap outside the open panel, which closes it; nothing on other flavours.
+    void closeInventory();
     void tapBackButton();
     // The open dialogue's panel, which takes every tap.
     void tapDialog();

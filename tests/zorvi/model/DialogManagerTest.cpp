@@ -184,16 +184,14 @@ TEST_F(DialogManagerTest, AGameContinuedWithADialogueShownShowsItsLineAtOnceWith
     fixture_.tapDialog();
     fixture_.save();
 
-    // The log must listen before init, which shows the restored dialogue: on the game before it starts.
+    // Listening from before init, which puts the restored dialogue on screen.
     std::unique_ptr<DialogLog> log;
-    fixture_.restartAndContinue();
-    // restartAndContinue runs init: the panel is already there, announced before this test could listen,
-    // so the announcement is checked through the panel's text and the rest through the log.
+    fixture_.restartAndContinue([&log](Game& game) { log = std::make_unique<DialogLog>(*game.dialogManager()); });
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->take(), Log{"lineShowed dialog_Drawer_note_2: the pen takes bullets."});
     DialogManager& restored = *fixture_.game()->dialogManager();
     ASSERT_TRUE(restored.hasDialogOpened());
-    EXPECT_EQ(restored.activeDialog()->activeLine(), NOTE_2);
     EXPECT_EQ(panelText(*restored.activeDialog()), "the pen takes bullets.");
-    log = std::make_unique<DialogLog>(restored);
     fixture_.tapDialog();
     fixture_.tapDialog();
     EXPECT_EQ(log->take(), (Log{"lineHidden dialog_Drawer_note_2: the pen takes bullets.",

@@ -19,9 +19,9 @@ namespace zorvi::model {
 struct FixtureStart {
     std::string platform = gameplay::GameSettings::PLATFORM_TABLET;
     // Changes the settings before the start.
-    std::function<void(gameplay::GameSettings&)> configure;
+    std::function<void(gameplay::GameSettings&)> configure = nullptr;
     // Added silently once the game runs; a name twice for a quantity of two.
-    std::vector<std::string> held;
+    std::vector<std::string> held = {};
     bool withHovers = false;
 };
 

@@ -16,6 +16,8 @@
 #include "runtime/sound/VorbisDecoder.h"
 #include "support/game/FixtureGame.h"
 #include "support/game/RecordingSoundPlayer.h"
+#include "zorvi/event/InventoryEvent.h"
+#include "zorvi/event/ItemEvent.h"
 #include "zorvi/gameplay/ItemCombination.h"
 #include "zorvi/model/FixturePlayTest.h"
 #include "zorvi/view/base/GameView.h"
@@ -354,7 +356,13 @@ TEST_F(InventoryTest, TheSelectedItemsCloseUpCoversTheScreenAndATapOnItDeselects
     fixture->tapSlot(PEN);
     EXPECT_EQ(zoomContainer()->numChildren(), 0) << "an item without a close-up shows none";
 
+    // The bar is told first: the close-up is on it when the selection is announced.
+    bool shownWhenAnnounced = false;
+    inventory().addEventListener(event::ItemEvent::ITEM_SELECTED, [&](runtime::Event&) {
+        shownWhenAnnounced = help->zoomView() && help->zoomView()->parent() == zoomContainer().get();
+    });
     fixture->tapSlot(HELP);
+    EXPECT_TRUE(shownWhenAnnounced);
     const view::base::ItemZoomViewPtr zoom = help->zoomView();
     ASSERT_TRUE(zoom);
     fixture->advance(SETTLE_MS);
@@ -427,8 +435,13 @@ TEST_F(InventoryTest, OnThePhoneAnItemAddedWhileThePanelIsOpenTakesItsSlotInTheO
     fixture->tap(*panel.iconContainer());
     ASSERT_TRUE(panel.isOpen());
 
+    bool inThePanelWhenAnnounced = false;
+    inventory().on<event::InventoryEvent>(event::InventoryEvent::ITEM_ADDED, [&](event::InventoryEvent& added) {
+        inThePanelWhenAnnounced = must(added.addedItem->view()).parent() == panel.itemContainer().get();
+    });
     inventory().addItem(PEN);
     EXPECT_EQ(record->takeEvents(), Lines{"itemAdded ItemPen"});
+    EXPECT_TRUE(inThePanelWhenAnnounced);
     EXPECT_TRUE(panel.isOpen());
     fixture->advance(SETTLE_MS);
     const auto slot = fixture->slotView(PEN);

@@ -217,7 +217,7 @@ TEST_F(SceneTest, TheSceneIsScaledToTheWidthLeftBesideTheInventory) {
         const double screen = fixture->stage().stageWidth();
         const double available =
             c.besideTheInventory ? screen - 0.9 * game().inventory()->view()->backgroundWidth() : screen;
-        for (const std::string& name : {"Hall", "Drawer", "Study"}) {
+        for (const char* name : {"Hall", "Drawer", "Study"}) {
             const Scene& scene = must(game().sceneNavigator()->sceneByName(name));
             EXPECT_DOUBLE_EQ(scene.scaleX(), available / 1050) << name;
             EXPECT_DOUBLE_EQ(scene.scaleY(), scene.scaleX()) << name;
