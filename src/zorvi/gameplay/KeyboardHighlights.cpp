@@ -59,6 +59,8 @@ void KeyboardHighlights::clearInput() {
 }
 
 void KeyboardHighlights::onKeyDown(const runtime::KeyboardEvent& key) {
+    // A scene entered without a fade just before, by a tap or by this very key, gets its marks first.
+    sceneHighlights_->catchUp();
     IHighlights& active = area(activeHighlights_);
     switch (key.keyCode) {
         case KEY_LEFT: active.controlLeft(); break;
@@ -74,6 +76,7 @@ void KeyboardHighlights::onKeyDown(const runtime::KeyboardEvent& key) {
             break;
         default: break;
     }
+    sceneHighlights_->catchUp();
 }
 
 void KeyboardHighlights::onFocusChanged(const std::string& area) {

@@ -71,7 +71,6 @@ void SceneHighlights::controlDown() { arrowPressed(DOWN, false); }
 void SceneHighlights::controlRight() { arrowPressed(RIGHT, true); }
 
 void SceneHighlights::controlEnter() {
-    catchUp();
     if (auto mark = selectedMark()) dispatchPointer(*mark, runtime::MouseEvent::MOUSE_UP);
 }
 
@@ -138,7 +137,7 @@ void SceneHighlights::catchUp() {
         return;
     }
     rebuild();
-    if (inFocus_) select(closestMark(cursorCorner()), true);
+    if (inFocus_) select(closestMark(cursorPlace()), true);
 }
 
 void SceneHighlights::rebuild() {
@@ -158,7 +157,6 @@ void SceneHighlights::rebuild() {
 }
 
 void SceneHighlights::arrowPressed(Point direction, bool alsoBehind) {
-    catchUp();
     const auto best = bestMark(direction);
     if (!best) return;
     const auto selected = selectedMark();
@@ -200,7 +198,7 @@ DisplayObjectPtr SceneHighlights::closestMark(Point point) const {
 DisplayObjectPtr SceneHighlights::bestMark(Point direction) const {
     const auto& marks = view()->sceneHighlights();
     if (!view()->visible() || !marks) return nullptr;
-    const Point cursor = cursorCorner();
+    const Point cursor = cursorPlace();
     const Point stepped{cursor.x + direction.x, cursor.y + direction.y};
     const bool hasSelection = selectedMark() != nullptr;
     const bool towardsInventory = direction == RIGHT;
@@ -248,6 +246,16 @@ void SceneHighlights::select(const DisplayObjectPtr& mark, bool animated) {
 
 Point SceneHighlights::screenCentre() const { return {util::Screen::width() / 2, util::Screen::height() / 2}; }
 
-Point SceneHighlights::cursorCorner() const { return cornerOf(*view()->navigator()); }
+Point SceneHighlights::cursorPlace() const {
+    const auto& cursor = *view()->navigator();
+    Point place{cursor.x() + cursor.width() / 2, cursor.y() + cursor.height() / 2};
+    // Every mark is a clip of the same picture; the entry mark is always there.
+    if (const auto& marks = view()->sceneHighlights(); marks && marks->numChildren() > 0) {
+        const auto& mark = *marks->getChildAt(marks->numChildren() - 1);
+        place.x -= mark.width() / 2;
+        place.y -= mark.height() / 2;
+    }
+    return place;
+}
 
 }  // namespace zorvi::gameplay

@@ -3,13 +3,13 @@
 // column that stands for the inventory. The arrows move the cursor to the mark that lies best in their
 // direction, hovering it as a pointer would ("mouseOut" on the mark left, "mouseOver" on the mark reached);
 // Enter taps the selected mark's target. Right is the only way to the entry mark, which hands the focus
-// to the inventory.
+// to the inventory. The cursor's place is compared with the marks' corners as a mark's corner would be.
 //
 // The marks follow the scene: rebuilt when a heard child's visibility or touchability changes, and on
 // every arrival in a scene, after which the mark nearest the screen's centre is selected at once, whether
 // the area has the focus or not. The marks are built only once the scene is in place: after a move
-// without animation, which is announced before the swap, they are rebuilt when the move has ended (at the
-// latest before the next key or focus reaches the area).
+// without animation, which is announced before the swap, they are rebuilt once the move has ended, at
+// the latest by catchUp, which the hub calls around every key.
 #pragma once
 
 #include <optional>
@@ -51,6 +51,9 @@ public:
 
     // "" while nothing is selected.
     const std::string& selectedName() const { return selectedName_; }
+    // Rebuilds the marks, and selects, as a change or an arrival left to do once the scene is in place;
+    // nothing while a move is under way.
+    void catchUp();
     bool inFocus() const { return inFocus_; }
 
     std::string className() const override { return "SceneHighlights"; }
@@ -64,7 +67,6 @@ private:
     void hearChildren(const model::Scene& scene);
     // Rebuilds now unless a scene move is under way; then once it has ended.
     void rebuildWhenInPlace(Rebuild rebuild);
-    void catchUp();
     void rebuild();
     void arrowPressed(runtime::Point direction, bool stopsAtSelection);
 
@@ -75,7 +77,10 @@ private:
     runtime::DisplayObjectPtr bestMark(runtime::Point direction) const;
     void select(const runtime::DisplayObjectPtr& mark, bool animated);
     runtime::Point screenCentre() const;
-    runtime::Point cursorCorner() const;
+    // Where the cursor is, as the top-left corner of a mark centred under it. The cursor is larger than a
+    // mark, so its own corner would put every mark, the one just left too, half that difference ahead to
+    // the right and below: Right and Down would then swing between two near marks and never get past them.
+    runtime::Point cursorPlace() const;
 
     std::string selectedName_;
     bool inFocus_ = false;
