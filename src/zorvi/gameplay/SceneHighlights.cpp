@@ -210,7 +210,10 @@ DisplayObjectPtr SceneHighlights::bestMark(Point direction) const {
         if (!towardsInventory && mark->name() == INVENTORY_SELECTION_HIGHLIGHT) continue;
         const Point corner = cornerOf(*mark);
         const double before = squaredDistance(cursor, corner);
-        const double score = before == 0 ? 0 : squaredDistance(stepped, corner) / before;
+        // A mark right under the cursor lies in no direction; taken first, it would hold every arrow
+        // between it and a mark at the same place.
+        if (before == 0) continue;
+        const double score = squaredDistance(stepped, corner) / before;
         if (score < bestScore) {
             best = std::move(mark);
             bestScore = score;

@@ -65,6 +65,21 @@ public:
     }
 };
 
+// The hall of startInHall with its door laid exactly over its drawer.
+class HallWithTheDoorOnTheDrawer : public Hall {
+public:
+    HallWithTheDoorOnTheDrawer() : Hall(true) {
+        addEventListener(INIT, [this](runtime::Event&) {
+            auto& door = *scene()->hotSpotByName("door");
+            const auto& drawer = *scene()->hotSpotByName("drawer");
+            door.x(drawer.x());
+            door.y(drawer.y());
+            door.width(drawer.width());
+            door.height(drawer.height());
+        });
+    }
+};
+
 // A hall in which nothing takes a tap.
 class EmptyHall : public SceneController {
 public:
@@ -190,6 +205,21 @@ TEST_F(SceneHighlightsTest, RightGoesOnPastTwoMarksCloseTogether) {
     EXPECT_EQ(selected(), "pen");
     pressAndSettle(RIGHT);
     EXPECT_EQ(selected(), "door");
+    pressAndSettle(RIGHT);
+    EXPECT_EQ(hub().activeHighlights(), HighlightsEvent::INVENTORY_HIGHLIGHTS);
+}
+
+// Two targets at one place: the arrows go past the other one, which would otherwise hold every arrow.
+TEST_F(SceneHighlightsTest, ArrowsGoPastAMarkAtTheSelectedMarksOwnPlace) {
+    start([](GameSettings& settings) {
+        (*settings.sceneControllerClasses)[0] = [] { return std::make_shared<HallWithTheDoorOnTheDrawer>(); };
+    }, {"ItemHelp"});
+    ASSERT_EQ(sceneMarkCentre("door"), sceneMarkCentre("drawer"));
+    ASSERT_EQ(selected(), "drawer");
+    pressAndSettle(LEFT);
+    EXPECT_EQ(selected(), "pen");
+    pressAndSettle(RIGHT);
+    EXPECT_EQ(selected(), "drawer");
     pressAndSettle(RIGHT);
     EXPECT_EQ(hub().activeHighlights(), HighlightsEvent::INVENTORY_HIGHLIGHTS);
 }
