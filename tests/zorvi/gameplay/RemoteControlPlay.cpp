@@ -1,6 +1,10 @@
 #include "zorvi/gameplay/RemoteControlPlay.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/display/MouseEvent.h"
+#include "zorvi/event/HighlightsEvent.h"
 #include "zorvi/model/Inventory.h"
 #include "zorvi/view/base/GameView.h"
 #include "zorvi/view/base/KeyboardHighlightsView.h"
@@ -77,6 +81,44 @@ runtime::Point RemoteControlPlay::sceneMarkCentre(const std::string& name) const
 runtime::Point RemoteControlPlay::inventoryMarkCentre(int index) const {
     const auto& marks = hub().view()->inventoryHighlights();
     return centreOf(*marks->getChildAt(index), marks->y());
+}
+
+void RemoteControlPlay::focusOn(const std::string& mark) {
+    if (hub().activeHighlights() == event::HighlightsEvent::INVENTORY_HIGHLIGHTS) pressAndSettle(KeyboardHighlights::KEY_LEFT);
+    for (int presses = 0; presses < 20; ++presses) {
+        if (hub().sceneHighlights()->selectedName() == mark) return;
+        const runtime::Point from = cursorCentre();
+        const runtime::Point to = sceneMarkCentre(mark);
+        const double dx = to.x - from.x;
+        const double dy = to.y - from.y;
+        const std::uint32_t across = dx < 0 ? KeyboardHighlights::KEY_LEFT : KeyboardHighlights::KEY_RIGHT;
+        const std::uint32_t along = dy < 0 ? KeyboardHighlights::KEY_UP : KeyboardHighlights::KEY_DOWN;
+        const bool acrossFirst = std::abs(dx) >= std::abs(dy);
+        const std::string before = hub().sceneHighlights()->selectedName();
+        for (const std::uint32_t key : {acrossFirst ? across : along, acrossFirst ? along : across}) {
+            pressAndSettle(key);
+            // Right past the last mark leads into the column; back to where the cursor was.
+            if (hub().activeHighlights() == event::HighlightsEvent::INVENTORY_HIGHLIGHTS) pressAndSettle(KeyboardHighlights::KEY_LEFT);
+            if (hub().sceneHighlights()->selectedName() != before) break;
+        }
+        if (hub().sceneHighlights()->selectedName() == before) break;
+    }
+    if (hub().sceneHighlights()->selectedName() != mark) ADD_FAILURE() << "The arrows do not lead to the mark " << mark << ".";
+}
+
+void RemoteControlPlay::focusOnSlot(const std::string& item) {
+    for (int presses = 0; presses < 20 && hub().activeHighlights() != event::HighlightsEvent::INVENTORY_HIGHLIGHTS; ++presses) {
+        pressAndSettle(KeyboardHighlights::KEY_RIGHT);
+    }
+    const Names slots = inventoryMarks();
+    const auto wanted = std::find(slots.begin(), slots.end(), item);
+    if (wanted == slots.end() || hub().activeHighlights() != event::HighlightsEvent::INVENTORY_HIGHLIGHTS) {
+        ADD_FAILURE() << "The arrows do not lead to the slot of " << item << ".";
+        return;
+    }
+    const int index = static_cast<int>(wanted - slots.begin());
+    while (hub().inventoryHighlights()->selectedIndex() < index) pressAndSettle(KeyboardHighlights::KEY_DOWN);
+    while (hub().inventoryHighlights()->selectedIndex() > index) pressAndSettle(KeyboardHighlights::KEY_UP);
 }
 
 RemoteControlPlay::Names RemoteControlPlay::takePointerEvents() { return std::exchange(pointerEvents_, {}); }

@@ -46,6 +46,12 @@ public:
     // The shown thing's centre on the stage.
     runtime::Point centreOnStage(const runtime::DisplayObject& shown) const { return fixture->centreOf(shown); }
 
+    // Arrows, each with the clock run until the cursor rests, as a player steers towards what the marks
+    // show: the scene's mark of that name (the back button's by its name too), or the held item's slot
+    // in the column. A failure of the test when the cursor gets stuck on the way.
+    void focusOn(const std::string& mark);
+    void focusOnSlot(const std::string& item);
+
     // The pointer events recorded since the last call, and the record emptied.
     Names takePointerEvents();
 
