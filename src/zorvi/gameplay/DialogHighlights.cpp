@@ -14,22 +14,15 @@ using event::HighlightsEvent;
 
 DialogHighlights::DialogHighlights(const std::shared_ptr<model::Game>& game, view::base::KeyboardHighlightsViewPtr view)
     : HighlightsArea(game, std::move(view)) {
-    const auto& dialogs = game->dialogManager();
-    subscriptions_.on<DialogEvent>(dialogs, DialogEvent::DIALOG_OPENED,
-                                   [this](DialogEvent&) { requestFocus(HighlightsEvent::DIALOG_HIGHLIGHTS); });
-    subscriptions_.on<DialogEvent>(dialogs, DialogEvent::DIALOG_CLOSED, [this](DialogEvent&) {
-        requestFocus(HighlightsEvent::SCENE_HIGHLIGHTS);
-        this->view()->setVisible(true);
-    });
+    holdFocusWhileOpen<DialogEvent>(game->dialogManager(), DialogEvent::DIALOG_OPENED, DialogEvent::DIALOG_CLOSED,
+                                    HighlightsEvent::DIALOG_HIGHLIGHTS);
 }
 
 void DialogHighlights::controlEnter() {
     const auto& dialogs = game()->dialogManager();
     const auto dialog = dialogs->hasDialogOpened() ? dialogs->activeDialog() : nullptr;
     const auto panel = dialog ? dialog->view() : nullptr;
-    if (!panel) return;
-    runtime::MouseEvent tap(runtime::MouseEvent::CLICK);
-    panel->dispatchEvent(tap);
+    if (panel) sendPointer(*panel, runtime::MouseEvent::CLICK);
 }
 
 void DialogHighlights::gainedFocus() { view()->setVisible(false); }

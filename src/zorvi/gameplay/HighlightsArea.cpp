@@ -1,7 +1,7 @@
 #include "zorvi/gameplay/HighlightsArea.h"
 
 #include "runtime/core/Errors.h"
-#include "zorvi/event/HighlightsEvent.h"
+#include "runtime/display/MouseEvent.h"
 #include "zorvi/model/Game.h"
 
 namespace zorvi::gameplay {
@@ -13,6 +13,11 @@ void HighlightsArea::requestFocus(const std::string& area) {
     event::HighlightsEvent request(event::HighlightsEvent::FOCUS_CHANGED);
     request.highlightsToFocus = area;
     dispatchEvent(request);
+}
+
+void HighlightsArea::sendPointer(runtime::DisplayObject& target, const std::string& type) {
+    runtime::MouseEvent pointer(type);
+    target.dispatchEvent(pointer);
 }
 
 std::shared_ptr<model::Game> HighlightsArea::game() const {

@@ -18,11 +18,6 @@ namespace {
 
 using event::InventoryEvent;
 
-void dispatchPointer(runtime::DisplayObject& target, const std::string& type) {
-    runtime::MouseEvent pointer(type);
-    target.dispatchEvent(pointer);
-}
-
 }  // namespace
 
 InventoryHighlights::InventoryHighlights(const std::shared_ptr<model::Game>& game, view::base::KeyboardHighlightsViewPtr view)
@@ -37,7 +32,7 @@ InventoryHighlights::InventoryHighlights(const std::shared_ptr<model::Game>& gam
 }
 
 void InventoryHighlights::controlLeft() {
-    if (auto mark = markAt(selectedIndex_)) dispatchPointer(*mark, runtime::MouseEvent::MOUSE_OUT);
+    if (auto mark = markAt(selectedIndex_)) sendPointer(*mark, runtime::MouseEvent::MOUSE_OUT);
     requestFocus(event::HighlightsEvent::SCENE_HIGHLIGHTS);
 }
 
@@ -46,7 +41,7 @@ void InventoryHighlights::controlUp() { moveTo(std::max(0, selectedIndex_ - 1));
 void InventoryHighlights::controlDown() { moveTo(std::min(markCount() - 1, selectedIndex_ + 1)); }
 
 void InventoryHighlights::controlEnter() {
-    if (auto mark = markAt(selectedIndex_)) dispatchPointer(*mark, runtime::MouseEvent::MOUSE_UP);
+    if (auto mark = markAt(selectedIndex_)) sendPointer(*mark, runtime::MouseEvent::MOUSE_UP);
 }
 
 void InventoryHighlights::gainedFocus() {
@@ -69,7 +64,7 @@ void InventoryHighlights::rebuild() {
 
 void InventoryHighlights::moveTo(int index) {
     if (inTransition_ || index == selectedIndex_ || !markAt(index)) return;
-    if (auto mark = markAt(selectedIndex_)) dispatchPointer(*mark, runtime::MouseEvent::MOUSE_OUT);
+    if (auto mark = markAt(selectedIndex_)) sendPointer(*mark, runtime::MouseEvent::MOUSE_OUT);
     select(index);
 }
 
@@ -81,7 +76,7 @@ void InventoryHighlights::select(int index) {
     }
     if (inTransition_) return;
     selectedIndex_ = index;
-    dispatchPointer(*mark, runtime::MouseEvent::MOUSE_OVER);
+    sendPointer(*mark, runtime::MouseEvent::MOUSE_OVER);
     // The column's own scroll on hover moves the slots to the same place in the same time.
     const auto bar = game()->inventory()->view();
     const double pitch = bar->itemSize() + bar->itemGap();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "runtime/core/EventDispatcher.h"
+#include "runtime/display/KeyboardEvent.h"
 #include "zorvi/gameplay/DialogHighlights.h"
 #include "zorvi/gameplay/InventoryHighlights.h"
 #include "zorvi/gameplay/ModalHighlights.h"
@@ -19,9 +20,8 @@
 #include "zorvi/view/base/KeyboardHighlightsView.h"
 
 namespace runtime {
-class KeyboardEvent;
 class Stage;
-}  // namespace runtime
+}
 namespace zorvi::model {
 class Game;
 }
@@ -31,13 +31,14 @@ namespace zorvi::gameplay {
 class KeyboardHighlights {
 public:
     // Key codes of the remote control.
-    static constexpr std::uint32_t KEY_LEFT = 37;
-    static constexpr std::uint32_t KEY_UP = 38;
-    static constexpr std::uint32_t KEY_RIGHT = 39;
-    static constexpr std::uint32_t KEY_DOWN = 40;
-    static constexpr std::uint32_t KEY_ENTER = 13;
-    static constexpr std::uint32_t KEY_SAVE = 32;
-    static constexpr std::uint32_t KEY_DELETE_SAVE = 67;
+    static constexpr std::uint32_t KEY_LEFT = runtime::KeyboardEvent::LEFT;
+    static constexpr std::uint32_t KEY_UP = runtime::KeyboardEvent::UP;
+    static constexpr std::uint32_t KEY_RIGHT = runtime::KeyboardEvent::RIGHT;
+    static constexpr std::uint32_t KEY_DOWN = runtime::KeyboardEvent::DOWN;
+    static constexpr std::uint32_t KEY_ENTER = runtime::KeyboardEvent::ENTER;
+    static constexpr std::uint32_t KEY_SAVE = runtime::KeyboardEvent::SPACE;
+    // The letter C.
+    static constexpr std::uint32_t KEY_DELETE_SAVE = 'C';
 
     // Builds the view in the highlights layer and the four areas, gives the focus to the dialogue when
     // one is open and otherwise to the scene, and starts hearing keys.

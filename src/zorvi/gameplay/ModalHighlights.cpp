@@ -12,13 +12,8 @@ using event::ModalEvent;
 
 ModalHighlights::ModalHighlights(const std::shared_ptr<model::Game>& game, view::base::KeyboardHighlightsViewPtr view)
     : HighlightsArea(game, std::move(view)) {
-    const auto& modals = game->modalManager();
-    subscriptions_.on<ModalEvent>(modals, ModalEvent::MODAL_OPENED,
-                                  [this](ModalEvent&) { requestFocus(HighlightsEvent::MODAL_HIGHLIGHTS); });
-    subscriptions_.on<ModalEvent>(modals, ModalEvent::MODAL_CLOSED, [this](ModalEvent&) {
-        requestFocus(HighlightsEvent::SCENE_HIGHLIGHTS);
-        this->view()->setVisible(true);
-    });
+    holdFocusWhileOpen<ModalEvent>(game->modalManager(), ModalEvent::MODAL_OPENED, ModalEvent::MODAL_CLOSED,
+                                   HighlightsEvent::MODAL_HIGHLIGHTS);
 }
 
 void ModalHighlights::gainedFocus() { view()->setVisible(false); }

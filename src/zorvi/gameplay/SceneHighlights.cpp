@@ -41,11 +41,6 @@ double squaredDistance(Point from, Point to) {
     return dx * dx + dy * dy;
 }
 
-void dispatchPointer(runtime::DisplayObject& target, const std::string& type) {
-    runtime::MouseEvent pointer(type);
-    target.dispatchEvent(pointer);
-}
-
 }  // namespace
 
 SceneHighlights::SceneHighlights(const std::shared_ptr<model::Game>& game, view::base::KeyboardHighlightsViewPtr view)
@@ -71,7 +66,7 @@ void SceneHighlights::controlDown() { arrowPressed(DOWN, false); }
 void SceneHighlights::controlRight() { arrowPressed(RIGHT, true); }
 
 void SceneHighlights::controlEnter() {
-    if (auto mark = selectedMark()) dispatchPointer(*mark, runtime::MouseEvent::MOUSE_UP);
+    if (auto mark = selectedMark()) sendPointer(*mark, runtime::MouseEvent::MOUSE_UP);
 }
 
 void SceneHighlights::gainedFocus() {
@@ -229,11 +224,11 @@ void SceneHighlights::select(const DisplayObjectPtr& mark, bool animated) {
         return;
     }
     if (auto previous = selectedMark(); previous && previous->name() != mark->name()) {
-        dispatchPointer(*previous, runtime::MouseEvent::MOUSE_OUT);
+        sendPointer(*previous, runtime::MouseEvent::MOUSE_OUT);
     }
     selectedName_ = mark->name();
     const auto selected = selectedMark();
-    dispatchPointer(*selected, runtime::MouseEvent::MOUSE_OVER);
+    sendPointer(*selected, runtime::MouseEvent::MOUSE_OVER);
     const auto& cursor = view()->navigator();
     const double x = selected->x() + selected->width() / 2 - cursor->width() / 2;
     const double y = selected->y() + selected->height() / 2 - cursor->height() / 2;

@@ -24,12 +24,6 @@ using event::HighlightsEvent;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr std::uint32_t LEFT = KeyboardHighlights::KEY_LEFT;
-constexpr std::uint32_t UP = KeyboardHighlights::KEY_UP;
-constexpr std::uint32_t RIGHT = KeyboardHighlights::KEY_RIGHT;
-constexpr std::uint32_t DOWN = KeyboardHighlights::KEY_DOWN;
-constexpr std::uint32_t ENTER = KeyboardHighlights::KEY_ENTER;
-
 // Items of the embedded item movie, whose lines the fixture lacks: their descriptions read as undefined.
 const std::vector<std::string> TEN_ITEMS{"ItemHelp", "ItemForce", "ItemFood", "ItemKey", "ItemWatch",
                                          "ItemHook", "ItemCloth", "ItemWire", "ItemAcid", "ItemGlasses"};

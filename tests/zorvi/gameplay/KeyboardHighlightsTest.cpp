@@ -28,14 +28,6 @@ using fixture::FixtureGame;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr std::uint32_t LEFT = KeyboardHighlights::KEY_LEFT;
-constexpr std::uint32_t UP = KeyboardHighlights::KEY_UP;
-constexpr std::uint32_t RIGHT = KeyboardHighlights::KEY_RIGHT;
-constexpr std::uint32_t DOWN = KeyboardHighlights::KEY_DOWN;
-constexpr std::uint32_t ENTER = KeyboardHighlights::KEY_ENTER;
-constexpr std::uint32_t SPACE = KeyboardHighlights::KEY_SAVE;
-constexpr std::uint32_t C = KeyboardHighlights::KEY_DELETE_SAVE;
-
 class KeyboardHighlightsTest : public RemoteControlPlay {
 public:
     bool hasSave() const {

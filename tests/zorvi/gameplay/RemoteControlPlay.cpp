@@ -84,21 +84,21 @@ runtime::Point RemoteControlPlay::inventoryMarkCentre(int index) const {
 }
 
 void RemoteControlPlay::focusOn(const std::string& mark) {
-    if (hub().activeHighlights() == event::HighlightsEvent::INVENTORY_HIGHLIGHTS) pressAndSettle(KeyboardHighlights::KEY_LEFT);
+    if (hub().activeHighlights() == event::HighlightsEvent::INVENTORY_HIGHLIGHTS) pressAndSettle(LEFT);
     for (int presses = 0; presses < 20; ++presses) {
         if (hub().sceneHighlights()->selectedName() == mark) return;
         const runtime::Point from = cursorCentre();
         const runtime::Point to = sceneMarkCentre(mark);
         const double dx = to.x - from.x;
         const double dy = to.y - from.y;
-        const std::uint32_t across = dx < 0 ? KeyboardHighlights::KEY_LEFT : KeyboardHighlights::KEY_RIGHT;
-        const std::uint32_t along = dy < 0 ? KeyboardHighlights::KEY_UP : KeyboardHighlights::KEY_DOWN;
+        const std::uint32_t across = dx < 0 ? LEFT : RIGHT;
+        const std::uint32_t along = dy < 0 ? UP : DOWN;
         const bool acrossFirst = std::abs(dx) >= std::abs(dy);
         const std::string before = hub().sceneHighlights()->selectedName();
         for (const std::uint32_t key : {acrossFirst ? across : along, acrossFirst ? along : across}) {
             pressAndSettle(key);
             // Right past the last mark leads into the column; back to where the cursor was.
-            if (hub().activeHighlights() == event::HighlightsEvent::INVENTORY_HIGHLIGHTS) pressAndSettle(KeyboardHighlights::KEY_LEFT);
+            if (hub().activeHighlights() == event::HighlightsEvent::INVENTORY_HIGHLIGHTS) pressAndSettle(LEFT);
             if (hub().sceneHighlights()->selectedName() != before) break;
         }
         if (hub().sceneHighlights()->selectedName() == before) break;
@@ -108,7 +108,7 @@ void RemoteControlPlay::focusOn(const std::string& mark) {
 
 void RemoteControlPlay::focusOnSlot(const std::string& item) {
     for (int presses = 0; presses < 20 && hub().activeHighlights() != event::HighlightsEvent::INVENTORY_HIGHLIGHTS; ++presses) {
-        pressAndSettle(KeyboardHighlights::KEY_RIGHT);
+        pressAndSettle(RIGHT);
     }
     const Names slots = inventoryMarks();
     const auto wanted = std::find(slots.begin(), slots.end(), item);
@@ -117,8 +117,8 @@ void RemoteControlPlay::focusOnSlot(const std::string& item) {
         return;
     }
     const int index = static_cast<int>(wanted - slots.begin());
-    while (hub().inventoryHighlights()->selectedIndex() < index) pressAndSettle(KeyboardHighlights::KEY_DOWN);
-    while (hub().inventoryHighlights()->selectedIndex() > index) pressAndSettle(KeyboardHighlights::KEY_UP);
+    while (hub().inventoryHighlights()->selectedIndex() < index) pressAndSettle(DOWN);
+    while (hub().inventoryHighlights()->selectedIndex() > index) pressAndSettle(UP);
 }
 
 RemoteControlPlay::Names RemoteControlPlay::takePointerEvents() { return std::exchange(pointerEvents_, {}); }

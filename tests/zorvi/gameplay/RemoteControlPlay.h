@@ -20,6 +20,13 @@ namespace zorvi::gameplay {
 class RemoteControlPlay : public ::testing::Test {
 public:
     using Names = std::vector<std::string>;
+    static constexpr std::uint32_t LEFT = KeyboardHighlights::KEY_LEFT;
+    static constexpr std::uint32_t UP = KeyboardHighlights::KEY_UP;
+    static constexpr std::uint32_t RIGHT = KeyboardHighlights::KEY_RIGHT;
+    static constexpr std::uint32_t DOWN = KeyboardHighlights::KEY_DOWN;
+    static constexpr std::uint32_t ENTER = KeyboardHighlights::KEY_ENTER;
+    static constexpr std::uint32_t SPACE = KeyboardHighlights::KEY_SAVE;
+    static constexpr std::uint32_t C = KeyboardHighlights::KEY_DELETE_SAVE;
     // Longer than any move of the cursor, fade, transition or sound of the fixture.
     static constexpr double SETTLE_MS = 2000;
 

@@ -22,10 +22,6 @@ namespace {
 
 using fixture::FixtureGame;
 
-constexpr std::uint32_t LEFT = KeyboardHighlights::KEY_LEFT;
-constexpr std::uint32_t DOWN = KeyboardHighlights::KEY_DOWN;
-constexpr std::uint32_t ENTER = KeyboardHighlights::KEY_ENTER;
-
 class RemoteControlPlaythroughTest : public RemoteControlPlay {
 protected:
     std::string currentScene() const { return game().sceneNavigator()->currentSceneName(); }

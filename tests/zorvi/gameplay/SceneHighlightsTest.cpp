@@ -26,19 +26,13 @@ namespace zorvi::gameplay {
 namespace {
 
 using event::HighlightsEvent;
-using runtime::KeyboardEvent;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr std::uint32_t LEFT = KeyboardHighlights::KEY_LEFT;
-constexpr std::uint32_t UP = KeyboardHighlights::KEY_UP;
-constexpr std::uint32_t RIGHT = KeyboardHighlights::KEY_RIGHT;
-constexpr std::uint32_t DOWN = KeyboardHighlights::KEY_DOWN;
-constexpr std::uint32_t ENTER = KeyboardHighlights::KEY_ENTER;
 const std::string ENTRY = SceneHighlights::INVENTORY_SELECTION_HIGHLIGHT;
 
-// The fixture's hall without its cabinet, whose mark would lie exactly on the drawer's, and with its
-// drawer zoomed into with or without a fade.
+// The fixture's hall without its cabinet, whose mark lies on the drawer's (which of the two is nearer
+// the centre is a matter of rounding), and with its drawer zoomed into with or without a fade.
 class Hall : public SceneController {
 public:
     explicit Hall(bool fadingZoom) {
