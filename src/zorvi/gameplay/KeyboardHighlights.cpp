@@ -59,6 +59,10 @@ void KeyboardHighlights::clearInput() {
 }
 
 void KeyboardHighlights::onKeyDown(const runtime::KeyboardEvent& key) {
+    // Held until the key is handled, and with it this hub, even if the key ends the game and its owner
+    // lets it go.
+    const auto game = game_.lock();
+    if (!game) return;
     // A scene entered without a fade just before, by a tap or by this very key, gets its marks first.
     sceneHighlights_->catchUp();
     IHighlights& active = area(activeHighlights_);
@@ -68,12 +72,8 @@ void KeyboardHighlights::onKeyDown(const runtime::KeyboardEvent& key) {
         case KEY_RIGHT: active.controlRight(); break;
         case KEY_DOWN: active.controlDown(); break;
         case KEY_ENTER: active.controlEnter(); break;
-        case KEY_SAVE:
-            if (auto game = game_.lock()) game->save();
-            break;
-        case KEY_DELETE_SAVE:
-            if (auto game = game_.lock()) Save::deleteGameSave(game->settings()->gameSaveLocation.value_or(""));
-            break;
+        case KEY_SAVE: game->save(); break;
+        case KEY_DELETE_SAVE: Save::deleteGameSave(game->settings()->gameSaveLocation.value_or("")); break;
         default: break;
     }
     sceneHighlights_->catchUp();

@@ -1,5 +1,6 @@
 #include "zorvi/gameplay/SceneHighlights.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 

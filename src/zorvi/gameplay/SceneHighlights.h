@@ -12,7 +12,6 @@
 // the latest by catchUp, which the hub calls around every key.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "runtime/display/DisplayObject.h"
