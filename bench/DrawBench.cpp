@@ -1,5 +1,6 @@
-// Drawing a frame at 1280 x 800: a full redraw of a typical scene against a memcpy of its frame, and a
-// frame in which nothing changed. --benchmark_repetitions=5 gives medians over five runs.
+// Drawing a frame at 1280 x 800: a full redraw of a typical scene against a memcpy of its frame, a frame in
+// which nothing changed, and the game's own screen built by the view factory (full redraw, and a hover that
+// changes only the description's text). --benchmark_repetitions=5 gives medians over five runs.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "GameScreen.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/render/RasterCache.h"
 #include "runtime/render/Renderer.h"
 
 namespace {
@@ -64,15 +67,31 @@ double median(std::vector<double> values) {
     return *middle;
 }
 
-// A full redraw and the copy of its frame to the window, as the desktop shows it, one after the other in each
-// iteration: a busy machine slows both alike, so their ratio holds where separate runs would drift apart.
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point& from) {
+    const auto now = Clock::now();
+    const double elapsed = std::chrono::duration<double, std::milli>(now - from).count();
+    from = now;
+    return elapsed;
+}
+
+// The copy of a drawn frame to the window, as the desktop shows it; in milliseconds.
+double copyFrame(const runtime::Renderer& renderer, std::vector<std::uint32_t>& window) {
+    auto started = Clock::now();
+    std::memcpy(window.data(), renderer.pixels(), window.size() * sizeof(std::uint32_t));
+    benchmark::DoNotOptimize(window.data());
+    benchmark::ClobberMemory();
+    return millisecondsSince(started);
+}
+
+// A full redraw and the copy of its frame to the window, one after the other in each iteration: a busy
+// machine slows both alike, so their ratio holds where separate runs would drift apart.
 void redrawAndCopy(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     auto stage = scene();
     runtime::Renderer renderer;
     renderer.redraw(*stage);
     renderer.redraw(*stage);
-    const std::size_t frameBytes = std::size_t(WIDTH) * HEIGHT * sizeof(std::uint32_t);
     std::vector<std::uint32_t> window(std::size_t(WIDTH) * HEIGHT);
     std::vector<double> redraws;
     std::vector<double> copies;
@@ -81,13 +100,8 @@ void redrawAndCopy(benchmark::State& state) {
         auto started = Clock::now();
         renderer.redraw(*stage);
         benchmark::DoNotOptimize(renderer.pixels());
-        auto drawn = Clock::now();
-        std::memcpy(window.data(), renderer.pixels(), frameBytes);
-        benchmark::DoNotOptimize(window.data());
-        benchmark::ClobberMemory();
-        auto copied = Clock::now();
-        redraws.push_back(std::chrono::duration<double, std::milli>(drawn - started).count());
-        copies.push_back(std::chrono::duration<double, std::milli>(copied - drawn).count());
+        redraws.push_back(millisecondsSince(started));
+        copies.push_back(copyFrame(renderer, window));
         ratios.push_back(redraws.back() / copies.back());
     }
     // Medians, since other work on the machine slows some iterations down.
@@ -105,6 +119,56 @@ void unchangedFrame(benchmark::State& state) {
 }
 BENCHMARK(unchangedFrame)->Unit(benchmark::kMicrosecond);
 
+// The game's screen on the tablet flavour at 1280 x 800, built by the view factory from the embedded content:
+// Scene1, six items with the help booklet selected and its close-up shown (argument 1; with 0 the key is
+// selected, which has no close-up, so the scene shows), a line in the description bar and a dialogue box
+// with a two-line text. Each iteration redraws it whole, then shows the other of two description lines as a
+// hover does and draws that frame, then copies the frame.
+void gameScreen(benchmark::State& state) {
+    gamescreen::GameScreen screen({"tablet", zorvi::gameplay::GameSettings::PLATFORM_TABLET, "SkinTablet", {WIDTH, HEIGHT, 132}});
+    screen.pickUp({"ItemHelp", "ItemFood", "ItemKey", "ItemWatch", "ItemHook", "ItemPen"});
+    screen.select(state.range(0) == 1 ? "ItemHelp" : "ItemKey");
+    screen.describe("description_Scene1_door");
+    screen.say("dialog_Scene2_button");
+    runtime::Stage& stage = screen.host().stage();
+    runtime::Renderer& renderer = screen.host().renderer();
+    const std::string lines[] = {"description_Scene1_cat", "description_Scene1_door"};
+    for (const std::string& line : lines) {
+        screen.describe(line);
+        renderer.redraw(stage);
+    }
+    std::vector<std::uint32_t> window(std::size_t(WIDTH) * HEIGHT);
+    std::vector<double> redraws;
+    std::vector<double> hovers;
+    std::vector<double> copies;
+    std::vector<double> ratios;
+    std::vector<double> hoverShares;
+    std::size_t next = 0;
+    const std::uint64_t rastersBefore = renderer.rasterCache().rasterizations();
+    for (auto _ : state) {
+        auto started = Clock::now();
+        renderer.redraw(stage);
+        benchmark::DoNotOptimize(renderer.pixels());
+        redraws.push_back(millisecondsSince(started));
+        screen.describe(lines[next++ % 2]);
+        renderer.render(stage);
+        benchmark::DoNotOptimize(renderer.pixels());
+        hovers.push_back(millisecondsSince(started));
+        copies.push_back(copyFrame(renderer, window));
+        ratios.push_back(redraws.back() / copies.back());
+        hoverShares.push_back(hovers.back() / redraws.back());
+    }
+    state.counters["redraw_ms"] = median(redraws);
+    state.counters["hover_ms"] = median(hovers);
+    state.counters["memcpy_ms"] = median(copies);
+    state.counters["ratio"] = median(ratios);
+    state.counters["hover_share"] = median(hoverShares);
+    // Everything but the new line comes from the raster cache.
+    state.counters["rasters_per_iteration"] =
+        double(renderer.rasterCache().rasterizations() - rastersBefore) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+BENCHMARK(gameScreen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 // Keeps each benchmark's figures, the median over repetitions when there are several, to print the
 // drawing goals' lines at the end.
 class GoalReporter : public benchmark::ConsoleReporter {
@@ -115,7 +179,8 @@ public:
             bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
             bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if ((single || median) && run.iterations > 0) {
-                Figures& figures = byBenchmark[run.run_name.function_name];
+                const std::string& args = run.run_name.args;
+                Figures& figures = byBenchmark[run.run_name.function_name + (args.empty() ? "" : "/" + args)];
                 figures.secondsPerIteration = run.real_accumulated_time / double(run.iterations);
                 for (const auto& [name, counter] : run.counters) figures.counters[name] = counter.value;
             }
@@ -145,6 +210,15 @@ int main(int argc, char** argv) {
             std::printf("unchanged frame %.3f us: %.4f %% of a full redraw (goal: under 1 %%)\n", unchanged * 1e6,
                         100 * unchanged / (counters["redraw_ms"] / 1e3));
         }
+    }
+    for (const char* variant : {"gameScreen/1", "gameScreen/0"}) {
+        if (!figures.count(variant)) continue;
+        auto& counters = figures[variant].counters;
+        const char* shown = std::string(variant).ends_with("1") ? "game screen with the close-up" : "game screen without it";
+        std::printf("%s: full redraw %.3f ms, memcpy of its frame %.3f ms: ratio %.2f (goal: at most 8)\n", shown,
+                    counters["redraw_ms"], counters["memcpy_ms"], counters["ratio"]);
+        std::printf("%s: a hover that changes the description %.3f ms: %.2f of a full redraw (goal: at most 1)\n", shown,
+                    counters["hover_ms"], counters["hover_share"]);
     }
     benchmark::Shutdown();
     return 0;

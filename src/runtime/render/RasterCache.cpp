@@ -1,6 +1,7 @@
 #include "runtime/render/RasterCache.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace runtime {
 
@@ -15,6 +16,19 @@ bool makeable(const Rectangle& device) {
     constexpr double FARTHEST = 1e9;
     return device.x >= -FARTHEST && device.y >= -FARTHEST && device.right() <= FARTHEST && device.bottom() <= FARTHEST &&
            device.width + 2 <= RasterCache::MAX_RASTER_SIDE && device.height + 2 <= RasterCache::MAX_RASTER_SIDE;
+}
+
+// The pixels of the surface from (left, top) to (right, bottom) are all opaque.
+bool opaqueWithin(cairo_surface_t* surface, int left, int top, int right, int bottom) {
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = top; y < bottom; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = left; x < right; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return right > left && bottom > top;
 }
 
 }  // namespace
@@ -34,7 +48,8 @@ bool RasterCache::fitsWhole(const Matrix& transform, const Rectangle& bounds) co
     return makeable(device) && (device.width + 2) * (device.height + 2) * 4 <= double(budget_) / 4;
 }
 
-RasterCache::Raster RasterCache::rasterize(const Matrix& transform, const Rectangle& bounds, const Painter& paint, const Rectangle* window) {
+RasterCache::Raster RasterCache::rasterize(const Matrix& transform, const Rectangle& bounds, const Painter& paint,
+                                           const Rectangle* window, const Rectangle& solidBounds) {
     Matrix linear{transform.a, transform.b, transform.c, transform.d, 0, 0};
     Rectangle device = linear.transform(bounds);
     if (window != nullptr) {
@@ -57,7 +72,17 @@ RasterCache::Raster RasterCache::rasterize(const Matrix& transform, const Rectan
     paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());
-    return {surface, left, top};
+    // The edge pixels that the solid bounds cut through are partly covered; those inside may all be opaque.
+    Rectangle opaqueArea;
+    const Rectangle solid = linear.transform(solidBounds).intersected(device);
+    const int innerLeft = static_cast<int>(std::ceil(solid.x)) - left;
+    const int innerTop = static_cast<int>(std::ceil(solid.y)) - top;
+    const int innerRight = static_cast<int>(std::floor(solid.right())) - left;
+    const int innerBottom = static_cast<int>(std::floor(solid.bottom())) - top;
+    if (!solid.isEmpty() && opaqueWithin(surface.get(), innerLeft, innerTop, innerRight, innerBottom)) {
+        opaqueArea = {double(innerLeft), double(innerTop), double(innerRight - innerLeft), double(innerBottom - innerTop)};
+    }
+    return {surface, left, top, opaqueArea};
 }
 
 const RasterCache::Raster* RasterCache::find(const Key& key) {
@@ -94,10 +119,10 @@ const RasterCache::Raster& RasterCache::insert(const Key& key, Raster raster) {
 }
 
 const RasterCache::Raster& RasterCache::obtain(const Key& key, const Matrix& transform, const Rectangle& bounds,
-                                               const Painter& paint) {
+                                               const Painter& paint, const Rectangle& solidBounds) {
     if (const Raster* cached = find(key)) return *cached;
     ++rasterizations_;
-    return insert(key, rasterize(transform, bounds, paint));
+    return insert(key, rasterize(transform, bounds, paint, nullptr, solidBounds));
 }
 
 std::size_t RasterCache::KeyHash::operator()(const Key& key) const {

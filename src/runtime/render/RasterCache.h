@@ -38,6 +38,9 @@ public:
         std::shared_ptr<cairo_surface_t> surface;
         int originX = 0;
         int originY = 0;
+        // The pixels that lie wholly inside the content's solid bounds, from (originX, originY) on, when every
+        // one of them is opaque; empty otherwise. Whatever such a raster covers needs no painting beneath it.
+        Rectangle opaqueArea;
         std::size_t bytes() const;
     };
     // Draws the content in its own coordinates; the context has the linear transform applied.
@@ -55,7 +58,9 @@ public:
     bool fitsWhole(const Matrix& transform, const Rectangle& bounds) const;
     // Rasterises content with the given local bounds under the linear part of transform; with a window
     // (in the raster's own space: the device's, less the content's translation), only what lies inside it.
-    static Raster rasterize(const Matrix& transform, const Rectangle& bounds, const Painter& paint, const Rectangle* window = nullptr);
+    // Within solidBounds (the content's own extent, inside the painted bounds) the raster may turn out opaque.
+    static Raster rasterize(const Matrix& transform, const Rectangle& bounds, const Painter& paint,
+                            const Rectangle* window = nullptr, const Rectangle& solidBounds = {});
 
     const Raster* find(const Key& key);
     // The raster of the content made or used last, under whichever linear transform; null when there is none.
@@ -63,7 +68,8 @@ public:
     const Raster* findLatest(const void* owner, std::uint64_t version, std::uint64_t part, Matrix& linear);
     const Raster& insert(const Key& key, Raster raster);
     // The cached raster, made with paint when missing.
-    const Raster& obtain(const Key& key, const Matrix& transform, const Rectangle& bounds, const Painter& paint);
+    const Raster& obtain(const Key& key, const Matrix& transform, const Rectangle& bounds, const Painter& paint,
+                         const Rectangle& solidBounds = {});
 
     std::size_t bytesUsed() const { return bytes_; }
     std::size_t size() const { return entries_.size(); }

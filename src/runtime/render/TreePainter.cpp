@@ -24,8 +24,40 @@ void setMatrix(cairo_t* cr, const Matrix& matrix) {
 
 void TreePainter::paint(const DisplayObject& root, const Matrix& rootTransform) {
     backgroundDone_ = !setup_.background.has_value();
+    cover_ = setup_.cache != nullptr ? findCover(root, rootTransform, 1) : nullptr;
+    if (cover_ != nullptr) backgroundDone_ = true;
     visit(root, rootTransform, 1, 0);
     ensureBackground();
+}
+
+const DisplayObject* TreePainter::findCover(const DisplayObject& object, const Matrix& world, double inheritedAlpha) const {
+    if (!object.visible()) return nullptr;
+    const double alpha = inheritedAlpha * object.alpha();
+    if (alpha < 1) return nullptr;
+    const DisplayObject::ChildList* children = object.childList();
+    const bool hasChildren = children != nullptr && !children->empty();
+    // Inside a group nothing lands on the frame by itself.
+    if (object.blendMode() != BlendMode::Normal && (hasChildren || object.blendMode() == BlendMode::Add)) return nullptr;
+    const DisplayObject* cover = nullptr;
+    const Rectangle bounds = object.paintedBounds();
+    const Rectangle device = world.transform(bounds);
+    if (!bounds.isEmpty() && paintsFromCache(object, world, bounds, device)) {
+        const auto content = object.contentKey();
+        const RasterCache::Raster* raster = setup_.cache->find(RasterCache::keyFor(content.owner, content.version, world, content.part));
+        if (raster != nullptr && !raster->opaqueArea.isEmpty()) {
+            const Rectangle& area = raster->opaqueArea;
+            if (coversFrame({std::round(world.tx) + raster->originX + area.x, std::round(world.ty) + raster->originY + area.y,
+                             area.width, area.height})) {
+                cover = &object;
+            }
+        }
+    }
+    if (hasChildren) {
+        for (const auto& child : *children) {
+            if (const DisplayObject* found = findCover(*child, child->transformMatrix().concat(world), alpha)) cover = found;
+        }
+    }
+    return cover;
 }
 
 void TreePainter::visit(const DisplayObject& object, const Matrix& world, double inheritedAlpha, int groupDepth) {
@@ -37,7 +69,7 @@ void TreePainter::visit(const DisplayObject& object, const Matrix& world, double
     const bool hasChildren = children != nullptr && !children->empty();
     const cairo_operator_t blend = object.blendMode() == BlendMode::Add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER;
 
-    if (hasChildren && object.blendMode() != BlendMode::Normal) {
+    if (hasChildren && object.blendMode() != BlendMode::Normal && cover_ == nullptr) {
         // The group composites on its own first, then lands on what is beneath as one picture.
         ensureBackground();
         cairo_push_group(cr_);
@@ -60,6 +92,7 @@ void TreePainter::paintContent(const DisplayObject& object, const Matrix& world,
     const Rectangle bounds = object.paintedBounds();
     if (bounds.isEmpty()) return;
     if (setup_.currentLinear != nullptr) (*setup_.currentLinear)[&object] = world;
+    if (cover_ != nullptr && cover_ != &object) return;
     const Rectangle device = world.transform(bounds);
     if (device.intersected({0, 0, double(setup_.width), double(setup_.height)}).isEmpty()) return;
 
@@ -69,7 +102,9 @@ void TreePainter::paintContent(const DisplayObject& object, const Matrix& world,
     const bool opaqueCover = groupDepth == 0 && blend == CAIRO_OPERATOR_OVER && alpha >= 1 && identity &&
                              object.contentOpaque() && coversFrame({device.x + snappedX - world.tx, device.y + snappedY - world.ty,
                                                                      device.width, device.height});
-    if (opaqueCover) {
+    if (opaqueCover || cover_ == &object) {
+        // Nothing was painted beneath the cover; it replaces the whole frame.
+        cover_ = nullptr;
         backgroundDone_ = true;
         blend = CAIRO_OPERATOR_SOURCE;
     } else {
@@ -96,7 +131,7 @@ void TreePainter::paintContent(const DisplayObject& object, const Matrix& world,
         if (setup_.cache->fitsWhole(world, bounds)) {
             const auto content = object.contentKey();
             auto key = RasterCache::keyFor(content.owner, content.version, world, content.part);
-            paintRaster(setup_.cache->obtain(key, world, bounds, painter), snappedX, snappedY, alpha);
+            paintRaster(setup_.cache->obtain(key, world, bounds, painter, object.contentBounds()), snappedX, snappedY, alpha);
         } else {
             // Too large to keep whole: only the part on the frame, made for this frame.
             const Rectangle frame{-snappedX, -snappedY, double(setup_.width), double(setup_.height)};
@@ -131,6 +166,15 @@ bool TreePainter::paintLatestRaster(const DisplayObject& object, const Matrix& w
     }
     paintedStandIns_ = true;
     return true;
+}
+
+bool TreePainter::paintsFromCache(const DisplayObject& object, const Matrix& world, const Rectangle& bounds,
+                                  const Rectangle& device) const {
+    if (setup_.cache == nullptr || (world.isIdentityLinear() && object.contentIsRaster())) return false;
+    // Content too slow to draw directly always goes through the cache, whatever its size.
+    const bool cacheable = object.contentSlowToPaint() ||
+                           (settled(object, world) && device.width * device.height <= MAX_RASTER_FRAMES * setup_.width * setup_.height);
+    return cacheable && setup_.cache->fitsWhole(world, bounds);
 }
 
 void TreePainter::paintRaster(const RasterCache::Raster& raster, double x, double y, double alpha) {

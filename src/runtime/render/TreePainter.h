@@ -4,7 +4,8 @@
 // With a raster cache, content whose linear transform is the same as in the frame before is painted from
 // a cached raster at a whole-pixel position; content still being scaled or turned is painted directly,
 // or, when it is slow to draw, from its latest raster, transformed. Slow content too large for a raster
-// of its own is rasterised for the part on the frame only, every frame that shows it.
+// of its own is rasterised for the part on the frame only, every frame that shows it. A frame whose whole
+// area an opaque cached raster covers (a close-up over the game) paints nothing beneath that raster.
 #pragma once
 
 #include <cairo.h>
@@ -46,7 +47,12 @@ public:
     bool paintedStandIns() const { return paintedStandIns_; }
 
 private:
+    // The last content, in painting order, that an opaque cached raster shows over the whole frame; null
+    // when there is none.
+    const DisplayObject* findCover(const DisplayObject& object, const Matrix& world, double inheritedAlpha) const;
     void visit(const DisplayObject& object, const Matrix& world, double inheritedAlpha, int groupDepth);
+    // Whether the content is painted from a cached raster kept whole under world.
+    bool paintsFromCache(const DisplayObject& object, const Matrix& world, const Rectangle& bounds, const Rectangle& device) const;
     void paintContent(const DisplayObject& object, const Matrix& world, double alpha, cairo_operator_t blend, int groupDepth);
     // Paints slow content from its latest cached raster under the new transform; false when it has none.
     bool paintLatestRaster(const DisplayObject& object, const Matrix& world, double alpha);
@@ -60,6 +66,8 @@ private:
     Setup setup_;
     bool backgroundDone_ = false;
     bool paintedStandIns_ = false;
+    // Until it is reached, content is not painted: the cover hides it.
+    const DisplayObject* cover_ = nullptr;
 };
 
 }  // namespace runtime

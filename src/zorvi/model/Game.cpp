@@ -66,6 +66,7 @@ Game::~Game() = default;
 
 void Game::init(std::shared_ptr<gameplay::AssetManager> assetManager, std::shared_ptr<gameplay::GameSettings> settings,
                 const std::shared_ptr<runtime::Stage>& stage) {
+    if (!contextReference()) throw runtime::StateError("A game starts only in the context that holds it.");
     assetManager_ = std::move(assetManager);
     settings_ = std::move(settings);
     stage_ = stage;

@@ -65,7 +65,9 @@ public:
     std::shared_ptr<Scene> currentScene() const;
     // The current scene's name, or "None".
     std::string currentSceneName() const;
-    // While a transition runs: from its start until its "movedToScene" (animated) or its swap (not).
+    // While a transition runs: from its start until its "movedToScene" (animated) or its deselection (not).
+    // The remote's focus marks wait for it, since a move without animation announces its arrival before
+    // the new scene and the back button are in place.
     bool isInTransition() const { return inTransition_; }
 
     // In the scene layer, which owns it.

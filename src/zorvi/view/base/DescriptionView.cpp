@@ -1,7 +1,7 @@
 #include "zorvi/view/base/DescriptionView.h"
 
 #include "zorvi/util/Utility.h"
-#include "zorvi/view/base/SkinTextFormat.h"
+#include "zorvi/view/base/SkinText.h"
 
 namespace zorvi::view::base {
 
@@ -14,21 +14,16 @@ void DescriptionView::redraw() {
     util::Utility::removeChildren(*this);
     if (!skin_) return;
     if (background_) {
-        background_->setWidth(screenWidth());
-        background_->setHeight(skin_->descriptionHeight() * ratio());
+        background_->setWidth(wholePixels(screenWidth()));
+        background_->setHeight(wholePixels(skin_->descriptionHeight() * ratio()));
         addChild(background_);
     }
     if (textDisplay_) {
-        const auto format = SkinTextFormat::make(skin_->descriptionTextFont(), skin_->descriptionTextColor(),
-                                                 skin_->descriptionTextSize(), skin_->descriptionTextBold(),
-                                                 skin_->descriptionTextItalic());
-        textDisplay_->setDefaultTextFormat(format);
-        textDisplay_->setTextFormat(format);
-        textDisplay_->setWordWrap(false);
-        textDisplay_->setAutoSize(runtime::TextFieldAutoSize::Center);
-        // The field shrinks about its centre from a box of the screen's width.
-        textDisplay_->setX(0);
-        textDisplay_->setWidth(screenWidth());
+        SkinText::layOutLine(*textDisplay_,
+                             SkinText::format(skin_->descriptionTextFont(), skin_->descriptionTextColor(),
+                                              skin_->descriptionTextSize(), skin_->descriptionTextBold(),
+                                              skin_->descriptionTextItalic()),
+                             screenWidth());
         addChild(textDisplay_);
     }
 }

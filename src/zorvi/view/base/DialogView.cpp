@@ -1,6 +1,6 @@
 #include "zorvi/view/base/DialogView.h"
 
-#include "zorvi/view/base/SkinTextFormat.h"
+#include "zorvi/view/base/SkinText.h"
 
 namespace zorvi::view::base {
 
@@ -12,11 +12,10 @@ void DialogView::redraw() {
         return;
     }
     const model::Skin& skin = *skin_;
+    const auto format = SkinText::format(skin.dialogTextFont(), skin.dialogTextColor(), skin.dialogTextSize(),
+                                         skin.dialogTextBold(), skin.dialogTextItalic());
     redrawBox(skin.dialogWidth() * ratio(), skin.dialogHeight() * ratio(),
-              SkinTextFormat::withMargins(SkinTextFormat::make(skin.dialogTextFont(), skin.dialogTextColor(),
-                                                               skin.dialogTextSize(), skin.dialogTextBold(),
-                                                               skin.dialogTextItalic()),
-                                          skin.dialogTextMargin()));
+              SkinText::withMargins(format, skin.dialogTextMargin()));
 }
 
 void DialogView::onLineShow(const event::DialogEvent& event) { showText(event.text.value_or(""), 0); }

@@ -2,6 +2,7 @@
 
 #include "runtime/display/Shape.h"
 #include "zorvi/util/Utility.h"
+#include "zorvi/view/base/SkinText.h"
 
 namespace zorvi::view::base {
 
@@ -25,21 +26,15 @@ void DimmedBoxView::clearToDimming() { util::Utility::removeChildren(*this, 1); 
 bool DimmedBoxView::redrawBox(double width, double height, const runtime::TextFormat& format) {
     clearToDimming();
     if (!skin_ || !background_) return false;
-    background_->setWidth(width);
-    background_->setHeight(height);
-    background_->setX(screenWidth() / 2 - width / 2);
-    background_->setY(screenHeight() / 2 - height / 2);
+    background_->setWidth(wholePixels(width));
+    background_->setHeight(wholePixels(height));
+    background_->setX(screenWidth() / 2 - background_->width() / 2);
+    background_->setY(screenHeight() / 2 - background_->height() / 2);
     background_->setMouseEnabled(false);
     background_->setMouseChildren(false);
     addChild(background_);
     if (textDisplay_) {
-        textDisplay_->setDefaultTextFormat(format);
-        textDisplay_->setTextFormat(format);
-        textDisplay_->setX(background_->x());
-        textDisplay_->setWidth(background_->width());
-        textDisplay_->setWordWrap(true);
-        textDisplay_->setMultiline(true);
-        textDisplay_->setAutoSize(runtime::TextFieldAutoSize::Center);
+        SkinText::layOutWrapped(*textDisplay_, format, background_->x(), background_->width());
         textDisplay_->setMouseEnabled(false);
         addChild(textDisplay_);
     }

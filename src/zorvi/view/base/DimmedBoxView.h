@@ -26,7 +26,7 @@ protected:
     // Removes everything but the dimming.
     void clearToDimming();
     // Everything but the dimming removed; then, with a skin and a background, the background of the given
-    // size centred on the screen and the text field over its width with the format, neither taking the
+    // size, in whole pixels, centred on the screen and the text field over its width with the format, neither taking the
     // pointer. False when there was no skin or no background.
     bool redrawBox(double width, double height, const runtime::TextFormat& format);
     // Shows the text, its middle at vertical offset centreY from the screen's middle.

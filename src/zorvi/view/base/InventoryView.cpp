@@ -30,8 +30,8 @@ double InventoryView::itemSize() const { return skinValues().itemSize() * skinVa
 void InventoryView::redraw() {
     if (background_ && skin_) {
         background_->setMouseEnabled(false);
-        background_->setWidth(backgroundWidth());
-        background_->setHeight(backgroundHeight());
+        background_->setWidth(wholePixels(backgroundWidth()));
+        background_->setHeight(wholePixels(backgroundHeight()));
         addChild(background_);
     }
     if (itemContainer_) addChild(itemContainer_);

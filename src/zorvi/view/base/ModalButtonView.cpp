@@ -1,7 +1,7 @@
 #include "zorvi/view/base/ModalButtonView.h"
 
 #include "zorvi/util/Utility.h"
-#include "zorvi/view/base/SkinTextFormat.h"
+#include "zorvi/view/base/SkinText.h"
 
 namespace zorvi::view::base {
 
@@ -16,16 +16,11 @@ void ModalButtonView::redraw() {
     background_->setScaleY(scale);
     addChild(background_);
     if (!textDisplay_) return;
-    const auto format = SkinTextFormat::make(skin_->modalButtonTextFont(), skin_->modalButtonTextColor(),
-                                             skin_->modalButtonTextSize(), skin_->modalButtonTextBold(),
-                                             skin_->modalButtonTextItalic());
-    textDisplay_->setDefaultTextFormat(format);
-    textDisplay_->setTextFormat(format);
-    textDisplay_->setWordWrap(false);
-    textDisplay_->setAutoSize(runtime::TextFieldAutoSize::Center);
-    // The field shrinks about the picture's middle from a box of the picture's width.
-    textDisplay_->setX(0);
-    textDisplay_->setWidth(background_->width());
+    SkinText::layOutLine(*textDisplay_,
+                         SkinText::format(skin_->modalButtonTextFont(), skin_->modalButtonTextColor(),
+                                          skin_->modalButtonTextSize(), skin_->modalButtonTextBold(),
+                                          skin_->modalButtonTextItalic()),
+                         background_->width());
     textDisplay_->setMouseEnabled(false);
     addChild(textDisplay_);
 }

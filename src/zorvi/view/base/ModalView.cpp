@@ -1,7 +1,7 @@
 #include "zorvi/view/base/ModalView.h"
 
 #include "zorvi/util/Utility.h"
-#include "zorvi/view/base/SkinTextFormat.h"
+#include "zorvi/view/base/SkinText.h"
 
 namespace zorvi::view::base {
 
@@ -17,11 +17,10 @@ void ModalView::redraw() {
         return;
     }
     const model::Skin& skin = *skin_;
-    const bool boxDrawn = redrawBox(
-        skin.modalWidth() * ratio(), skin.modalHeight() * ratio(),
-        SkinTextFormat::withMargins(SkinTextFormat::make(skin.modalTextFont(), skin.modalTextColor(), skin.modalTextSize(),
-                                                         skin.modalTextBold(), skin.modalTextItalic()),
-                                    skin.modalTextMargins()));
+    const auto format = SkinText::format(skin.modalTextFont(), skin.modalTextColor(), skin.modalTextSize(),
+                                         skin.modalTextBold(), skin.modalTextItalic());
+    const bool boxDrawn = redrawBox(skin.modalWidth() * ratio(), skin.modalHeight() * ratio(),
+                                    SkinText::withMargins(format, skin.modalTextMargins()));
     if (!boxDrawn || !buttonContainer_) return;
     util::Utility::removeChildren(*buttonContainer_);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {

@@ -30,6 +30,9 @@ protected:
     static double ratio();
     static double screenWidth();
     static double screenHeight();
+    // A nine-slice background's size, rounded to whole pixels: its slices then meet on pixel edges, with no
+    // seam of partly covered pixels between them.
+    static double wholePixels(double length);
     // The skin, for lengths read from it; a StateError before it is set.
     const model::Skin& skinValues() const;
 

@@ -25,7 +25,7 @@ void DescriptionTvView::onLineShow(const event::DescriptionEvent& event) {
         if (box) {
             field->setY(box->y() + box->height() / 2 - field->height() / 2);
             const double margin = (box->height() - field->height()) / 2;
-            box->setWidth(field->width() + 2 * margin);
+            box->setWidth(wholePixels(field->width() + 2 * margin));
             box->setX(field->x() - margin);
         }
     }
