@@ -48,7 +48,7 @@ constexpr double CURSOR_MOVE_MS = SceneHighlights::NAVIGATOR_TRANSITION_TIME * 1
 // Longer than any fade of the game, shorter than its autosave period.
 constexpr double SETTLE_MS = 1500;
 
-const std::vector<std::string> HELD_ITEMS{"ItemHelp", "ItemFood", "ItemKey", "ItemPen", "ItemBullets"};
+const std::vector<std::string> HELD_ITEMS{"ItemHelp", "ItemKey", "ItemPen", "ItemBullets"};
 
 // The game on the television flavour, started as the menu starts a new game, each scene with a plain
 // script. Its saves go to a folder of its own that goes with it.
@@ -90,6 +90,10 @@ public:
     }
 
     zorvi::model::Game& game() { return *game_; }
+    // Added silently unless held already.
+    void hold(const std::string& item) {
+        if (!game_->inventory()->hasItem(item)) game_->inventory()->addItem(item, true);
+    }
     KeyboardHighlights& hub() { return *game_->keyboardHighlights(); }
     const std::string& selected() { return hub().sceneHighlights()->selectedName(); }
 
@@ -122,9 +126,9 @@ private:
 
 void shots(const std::filesystem::path& folder) {
     TvGame tv(folder / "store");
-    for (const std::string& item : HELD_ITEMS) tv.game().inventory()->addItem(item, true);
+    for (const std::string& item : HELD_ITEMS) tv.hold(item);
     tv.settle();
-    // The cell's mark nearest the centre, then one to the left.
+    // The cell's mark nearest the centre, then one to the left: the plate of stew.
     tv.press(KeyboardHighlights::KEY_LEFT);
     tv.shoot(folder / "tv-scene-object.png");
 
@@ -138,15 +142,14 @@ void shots(const std::filesystem::path& folder) {
     tv.press(KeyboardHighlights::KEY_ENTER);
     tv.settle();
     tv.shoot(folder / "tv-item-selected.png");
+    // Enter again lets the item go; back in the scene the cursor is on the cell door again, whose line
+    // says it is locked.
+    tv.press(KeyboardHighlights::KEY_ENTER);
     tv.press(KeyboardHighlights::KEY_LEFT);
-
-    // Enter on the scene's selected child says its line.
     tv.press(KeyboardHighlights::KEY_ENTER);
     tv.settle();
     if (tv.hub().activeHighlights() != zorvi::event::HighlightsEvent::DIALOG_HIGHLIGHTS) {
-        tv.game().dialogManager()->addLine("dialog_Scene1_door");
-        tv.game().dialogManager()->showLines();
-        tv.settle();
+        throw runtime::StateError("Enter on " + tv.selected() + " opened no dialogue.");
     }
     tv.shoot(folder / "tv-dialogue.png");
     while (tv.hub().activeHighlights() == zorvi::event::HighlightsEvent::DIALOG_HIGHLIGHTS) tv.press(KeyboardHighlights::KEY_ENTER);
@@ -170,7 +173,7 @@ const std::string& nameOfArrow(std::uint32_t key) {
 // fresh arrival before each arrow is tried from it.
 int listMarks(const std::filesystem::path& folder) {
     TvGame tv(folder / "store");
-    tv.game().inventory()->addItem("ItemHelp", true);
+    tv.hold("ItemHelp");
     int unreachable = 0;
     const std::string column = "(column)";
     for (const std::string& scene : game::Scenes::SCENE_NAMES) {
