@@ -110,6 +110,7 @@ private:
                           bool center = true, double alpha = 1, double offsetY = 0) const;
     // A new clip of the skin's sceneHighlightImage that takes no pointer input.
     runtime::MovieClipPtr highlightPicture(double alpha) const;
+
     template <class Base, class Web, class Tablet, class Mobile, class Tv>
     std::shared_ptr<Base> forPlatform() const;
     const model::Skin& skin() const;

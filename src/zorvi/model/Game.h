@@ -3,7 +3,8 @@
 // init starts a new game, or one whose attributes a save has just filled, in a fixed order: languages,
 // platform, skin, view factory and game view, in-game menu, dialogue manager, inventory, the modal,
 // description and animation managers, sounds, the save timer, then the scenes (imported from their
-// movies, or the restored navigator) with one scene script each, and "complete". A restored game
+// movies, or the restored navigator) with one scene script each, on the television the remote control's
+// focus navigation, and "complete". A restored game
 // announces "complete" from within init, a new game once its last scene movie is imported, so subscribe
 // before calling init.
 //
