@@ -3,7 +3,7 @@
 // in the column, and the screen while a dialogue and while a modal question are open (the marks and the
 // cursor are hidden then). With --marks it lists, for every scene in its start state, the focus marks and
 // the mark each arrow reaches from each, found by pressing the keys, and the marks that no key reaches
-// from the one selected on arrival.
+// from the one selected on arrival, and ends with status 1 when there is one.
 //
 // The scenes run with the settings' scripts; while the game has none, each scene runs a plain one and
 // shows every child of its movie, so that a key that would take or move only says its lines.
@@ -238,6 +238,8 @@ int main(int argc, char** argv) {
         if (marks) {
             const int unreachable = listMarks(folder);
             std::cout << unreachable << " marks no arrow reaches\n";
+            std::filesystem::remove_all(folder / "store");
+            return unreachable == 0 ? 0 : 1;
         } else {
             shots(folder);
         }
