@@ -71,6 +71,7 @@ public:
     const Raster& obtain(const Key& key, const Matrix& transform, const Rectangle& bounds, const Painter& paint,
                          const Rectangle& solidBounds = {});
 
+    std::size_t budget() const { return budget_; }
     std::size_t bytesUsed() const { return bytes_; }
     std::size_t size() const { return entries_.size(); }
     // How many rasters were made by obtain(), for checking that content is rasterised only once.
