@@ -153,6 +153,8 @@ void newGameStart(benchmark::State& state, bool warmed) {
     for (auto _ : state) {
         Program program(warmed);
         MenuFlow& flow = program.flow;
+        // A player looks at the menu a moment before touching Play.
+        flow.advance(1000);
         program.clock.restart([&flow] { return flow.game() && flow.game()->animationManager()->isPlaying(); });
         flow.tapButton("ButtonPlay");
         // The intro starts and ends within a tick, before the drawing: its first frame is that of the first
