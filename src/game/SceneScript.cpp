@@ -11,6 +11,7 @@
 #include "zorvi/event/DialogEvent.h"
 #include "zorvi/event/SceneEvent.h"
 #include "zorvi/model/DialogManager.h"
+#include "zorvi/model/Game.h"
 #include "zorvi/model/HotSpot.h"
 #include "zorvi/model/Scene.h"
 #include "zorvi/model/SceneNavigator.h"
@@ -145,6 +146,14 @@ void SceneScript::play(const std::string& sound) const { runtime::SoundPlayer::c
 
 void SceneScript::playThen(const std::string& sound, Handler continuation) {
     SoundWait::playThen(*game(), sound, guarded(std::move(continuation)));
+}
+
+void SceneScript::playLockedThen(const std::string& sound, Handler continuation) {
+    game()->lock();
+    playThen(sound, [this, continuation = std::move(continuation)] {
+        game()->unlock();
+        continuation();
+    });
 }
 
 }  // namespace game
