@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Tavik/ManagedObjectContext.h"
+#include "game/Audio.h"
 #include "game/CatalogueArt.h"
 #include "game/EmbeddedAssets.h"
 #include "game/EndingScreen.h"
@@ -221,7 +222,9 @@ void Menu::onIntroAnimationComplete() {
     startMusic();
 }
 
-void Menu::startMusic() { runtime::SoundPlayer::current().play(MUSIC, settings_->musicVolume, runtime::SoundPlayer::FOREVER); }
+void Menu::startMusic() {
+    runtime::SoundPlayer::current().play(Audio::BACKGROUND_MUSIC, settings_->musicVolume, runtime::SoundPlayer::FOREVER);
+}
 
 void Menu::continueGame() {
     if (game_) return;

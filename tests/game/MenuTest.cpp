@@ -12,6 +12,7 @@
 
 #include "MenuFlow.h"
 #include "Tavik/ManagedObjectContext.h"
+#include "game/Audio.h"
 #include "game/EmbeddedAssets.h"
 #include "game/MarlowickSplash.h"
 #include "game/MenuBackground.h"
@@ -213,13 +214,13 @@ TEST(MenuTest, WithoutASavePlayStartsANewGameAtOnceWithTheIntroAndTheMusicAfterI
     EXPECT_EQ(flow.menu().getChildIndex(game.view()), 2);
     EXPECT_EQ(game.sceneNavigator()->currentScene()->name(), "Scene1");
     EXPECT_TRUE(game.animationManager()->isPlaying());
-    EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Menu::MUSIC), 0);
+    EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Audio::BACKGROUND_MUSIC), 0);
     ASSERT_TRUE(flow.advanceUntil([&] { return !game.animationManager()->isPlaying(); }));
-    EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Menu::MUSIC), 1);
+    EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Audio::BACKGROUND_MUSIC), 1);
     // The music starts once, not again with a later cut-scene.
     game.animationManager()->play(MenuFlow::placeholderIntro());
     flow.advanceUntil([&] { return !game.animationManager()->isPlaying(); });
-    EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Menu::MUSIC), 1);
+    EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Audio::BACKGROUND_MUSIC), 1);
 }
 
 TEST(MenuTest, OverASaveNoLeavesTheSaveAndYesDeletesItAndStarts) {
@@ -259,7 +260,7 @@ TEST(MenuTest, ContinueShowsTheSavedGameWithTheMusicAtOnceAndNoIntro) {
     const auto& game = *flow.game();
     EXPECT_EQ(game.sceneNavigator()->currentScene()->name(), "Scene6");
     EXPECT_FALSE(game.animationManager()->isPlaying());
-    EXPECT_EQ(flow.soundsStarted(), Names{Menu::MUSIC});
+    EXPECT_EQ(flow.soundsStarted(), Names{Audio::BACKGROUND_MUSIC});
     EXPECT_EQ(flow.menu().getChildIndex(game.view()), 2);
 }
 
@@ -276,7 +277,7 @@ TEST(MenuTest, OnceAGameIsBeingStartedPlayAndContinueAreIgnored) {
         ASSERT_TRUE(flow.advanceUntil([&] { return flow.gameShown(); }));
         flow.advanceUntil([&] { return !first->animationManager()->isPlaying(); });
         EXPECT_EQ(childrenOf<zorvi::view::base::GameView>(flow.menu()).size(), 1u);
-        EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Menu::MUSIC), 1);
+        EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Audio::BACKGROUND_MUSIC), 1);
     }
     // Play, Yes, then Continue while the new game loads: the new game goes on, over no save.
     {
@@ -316,12 +317,12 @@ TEST(MenuTest, TheIntrosLinesHoldItStillUntilTheLastOneIsClosed) {
     for (int line = 1; line <= 3; ++line) {
         flow.advance(5000);
         EXPECT_TRUE(game.animationManager()->isPlaying()) << line;
-        EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Menu::MUSIC), 0) << line;
+        EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Audio::BACKGROUND_MUSIC), 0) << line;
         flow.tap(*game.dialogManager()->activeDialog()->view());
     }
     EXPECT_FALSE(game.dialogManager()->hasDialogOpened());
     ASSERT_TRUE(flow.advanceUntil([&] { return !game.animationManager()->isPlaying(); }));
-    EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Menu::MUSIC), 1);
+    EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Audio::BACKGROUND_MUSIC), 1);
 }
 
 TEST(MenuTest, IntroLinesNeedTheFirstOfTheirSeries) {
