@@ -177,27 +177,8 @@ TEST_F(AnimationManagerTest, AVideoAssetPlaysAtTheScreensSizeUntilItsStreamRunsD
     EXPECT_EQ(layersShown(), ALL_SHOWN);
 }
 
-// The test video cut after its header pages: a video that runs dry at its first frame.
-runtime::ByteArrayPtr headersOnly() {
-    std::vector<std::uint8_t> bytes = testclip::bytes();
-    std::size_t page = 0;
-    // An Ogg page: "OggS", version, flags, an 8-byte granule position, serial, sequence and checksum, then
-    // its segment count and table; the header pages are those at granule position 0.
-    while (page + 27 <= bytes.size()) {
-        std::uint64_t granule = 0;
-        for (int i = 7; i >= 0; --i) granule = granule << 8 | bytes[page + 6 + i];
-        if (granule != 0) break;
-        const std::size_t segments = bytes[page + 26];
-        std::size_t size = 27 + segments;
-        for (std::size_t i = 0; i < segments; ++i) size += bytes[page + 27 + i];
-        page += size;
-    }
-    bytes.resize(page);
-    return std::make_shared<runtime::ByteArray>(bytes);
-}
-
 TEST_F(AnimationManagerTest, AVideoWithoutFramesCompletesAndLeavesTheGameShown) {
-    fixture_.assetManager()->addByteArray("EmptyVideo", headersOnly());
+    fixture_.assetManager()->addByteArray("EmptyVideo", testclip::headersOnlyByteArray());
     animations().play(std::string("EmptyVideo"));
     EXPECT_EQ(completes_, 1);
     EXPECT_FALSE(animations().isPlaying());
