@@ -3,7 +3,8 @@
 //
 // Classes appear as factories that make one new instance per call: a scene movie is an embedded movie
 // (a container whose first child is its loader, already loading), a scene script a SceneController of
-// the scene's own subclass, a cut-scene a clip that announces "complete" on its last scripted frame.
+// the scene's own subclass (the game start refuses, by its class name, an object that is none), a
+// cut-scene a clip that announces "complete" on its last scripted frame.
 // A list that nobody set is none, which its readers tell apart from an empty list.
 #pragma once
 
@@ -18,6 +19,7 @@
 namespace runtime {
 class DisplayObjectContainer;
 class MovieClip;
+class Object;
 }  // namespace runtime
 
 namespace zorvi::model {
@@ -27,10 +29,9 @@ class Skin;
 namespace zorvi::gameplay {
 
 class ItemCombination;
-class SceneController;
 
 using SceneMovieClass = std::function<std::shared_ptr<runtime::DisplayObjectContainer>()>;
-using SceneControllerClass = std::function<std::shared_ptr<SceneController>()>;
+using SceneControllerClass = std::function<std::shared_ptr<runtime::Object>()>;
 using CutSceneClass = std::function<std::shared_ptr<runtime::MovieClip>()>;
 // The intro: none, the name of a video asset, or a cut-scene clip class.
 using IntroName = std::variant<std::monostate, std::string, CutSceneClass>;

@@ -68,6 +68,34 @@ TEST_F(MixerSoundBackendTest, ACompletionArrivesOnTheMainThreadOnceTheSoundHasPl
     EXPECT_GE(completedAt - startedAt, 350);  // the dummy device takes its first buffer at once
 }
 
+// The header pages of an Ogg Vorbis sound without any of its audio: it reads as a sound, and decodes to
+// nothing.
+std::shared_ptr<const ByteArray> headersOnly(const ByteArray& sound) {
+    const auto& bytes = sound.bytes();
+    std::size_t page = 0;
+    while (page + 27 <= bytes.size()) {
+        std::uint64_t granule = 0;
+        for (int i = 7; i >= 0; --i) granule = granule << 8 | bytes[page + 6 + static_cast<std::size_t>(i)];
+        if (granule != 0) break;  // the first audio page
+        std::size_t length = 27 + bytes[page + 26];
+        for (std::size_t segment = 0; segment < bytes[page + 26]; ++segment) length += bytes[page + 27 + segment];
+        page += length;
+    }
+    return std::make_shared<ByteArray>(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(page)));
+}
+
+// A sound with no samples to play (damaged past its headers, say) still completes on a later tick, so that
+// whoever locked input until its end goes on.
+TEST_F(MixerSoundBackendTest, ASoundWithNothingToPlayStillCompletesOnALaterTick) {
+    player->registerSound("Nothing", headersOnly(*testing::makeTone(400)));
+    runFor(50);  // decoded on the worker
+    int completions = 0;
+    auto playback = player->play("Nothing");
+    playback->addEventListener(SoundPlayback::SOUND_COMPLETE, [&](Event&) { ++completions; });
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(runUntil([&] { return completions == 1; }, 1000));
+}
+
 TEST_F(MixerSoundBackendTest, PauseHoldsAPlaybackUntilResume) {
     bool completed = false;
     auto playback = player->play("Click");

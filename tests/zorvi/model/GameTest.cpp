@@ -8,6 +8,7 @@
 #include "Tavik/ManagedObjectContext.h"
 #include "Tavik/ManagedValue.h"
 #include "runtime/time/VirtualTime.h"
+#include "support/game/TreeComparison.h"
 #include "zorvi/gameplay/SceneParser.h"
 #include "zorvi/gameplay/SourceTreeFiles.h"
 #include "zorvi/model/HotSpot.h"
@@ -18,66 +19,12 @@
 namespace zorvi::model {
 namespace {
 
-using Tavik::ManagedArray;
 using Tavik::ManagedObject;
 using Tavik::ManagedObjectContext;
 using Tavik::ManagedObjectContextPtr;
 using Tavik::ManagedObjectId;
 using Tavik::ManagedValue;
 using runtime::Value;
-
-// Compares a saved tree with the tree read back from it, attribute by attribute, and checks that the
-// fresh context finds each read object under its identifier. Boxed animation flags are not kept by a
-// save and read back as false.
-class TreeComparison {
-public:
-    explicit TreeComparison(ManagedObjectContextPtr freshContext) : freshContext_(std::move(freshContext)) {}
-
-    void compareObjects(const ManagedObject& saved, const ManagedObject& restored, const std::string& path) {
-        ASSERT_EQ(typeid(saved), typeid(restored)) << path;
-        ASSERT_TRUE(saved.contextId()) << path;
-        ASSERT_TRUE(restored.contextId()) << path;
-        EXPECT_EQ(restored.contextId()->objectId(), saved.contextId()->objectId()) << path;
-        EXPECT_EQ(freshContext_->getManagedObjectById(restored.contextId()).get(), &restored) << path;
-        ++objectsCompared_;
-        for (const std::string& name : saved.registeredAttributes()) {
-            compareValues(saved.getAttribute(name), restored.getAttribute(name), path + "." + name);
-        }
-    }
-
-    int objectsCompared() const { return objectsCompared_; }
-
-private:
-    void compareValues(const Value& saved, const Value& restored, const std::string& path) {
-        if (auto savedId = saved.objectAs<ManagedObjectId>()) {
-            auto restoredId = restored.objectAs<ManagedObjectId>();
-            ASSERT_TRUE(restoredId) << path;
-            EXPECT_EQ(restoredId->objectId(), savedId->objectId()) << path;
-        } else if (auto savedArray = saved.objectAs<ManagedArray>()) {
-            auto restoredArray = restored.objectAs<ManagedArray>();
-            ASSERT_TRUE(restoredArray) << path;
-            EXPECT_EQ(restoredArray->childType(), savedArray->childType()) << path;
-            ASSERT_EQ(restoredArray->length(), savedArray->length()) << path;
-            for (std::int32_t i = 0; i < savedArray->length(); ++i) {
-                compareValues(Value(savedArray->objectAt(i)), Value(restoredArray->objectAt(i)),
-                              path + "[" + std::to_string(i) + "]");
-            }
-        } else if (saved.objectAs<ManagedValue>()) {
-            auto flag = restored.objectAs<ManagedValue>();
-            ASSERT_TRUE(flag) << path;
-            EXPECT_FALSE(flag->booleanValue()) << path;
-        } else if (auto savedObject = saved.objectAs<ManagedObject>()) {
-            auto restoredObject = restored.objectAs<ManagedObject>();
-            ASSERT_TRUE(restoredObject) << path;
-            compareObjects(*savedObject, *restoredObject, path);
-        } else {
-            EXPECT_EQ(restored, saved) << path;
-        }
-    }
-
-    ManagedObjectContextPtr freshContext_;
-    int objectsCompared_ = 0;
-};
 
 class GameTest : public ::testing::Test {
 protected:
@@ -162,7 +109,7 @@ TEST_F(GameTest, AWholeTreeComesBackWithItsAttributesAndIdentifiers) {
     auto freshContext = std::make_shared<ManagedObjectContext>();
     GamePtr restored = saveAndRestore(freshContext);
 
-    TreeComparison comparison(freshContext);
+    fixture::TreeComparison comparison(freshContext);
     comparison.compareObjects(*game, *restored, "game");
     // The game, its four parts, one dialogue, three items, a scene of seven children and an empty one.
     EXPECT_EQ(comparison.objectsCompared(), 1 + 4 + 1 + 3 + 8 + 1);
