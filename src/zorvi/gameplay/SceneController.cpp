@@ -71,21 +71,21 @@ std::shared_ptr<AnimationManager> SceneController::animationManager() const {
 }
 
 std::vector<std::shared_ptr<model::SceneObject>> SceneController::objectsByName(const std::string& name) const {
-    std::vector<std::shared_ptr<model::SceneObject>> found;
-    sceneNavigator()->scenes()->each([&](const Tavik::ManagedObjectPtr& element) {
-        auto scene = std::dynamic_pointer_cast<model::Scene>(element);
-        if (!scene) return;
-        if (auto object = scene->objectByName(name)) found.push_back(std::move(object));
-    });
-    return found;
+    return inEveryScene(name, &model::Scene::objectByName);
 }
 
 std::vector<std::shared_ptr<model::HotSpot>> SceneController::hotSpotsByName(const std::string& name) const {
-    std::vector<std::shared_ptr<model::HotSpot>> found;
+    return inEveryScene(name, &model::Scene::hotSpotByName);
+}
+
+template <class Child>
+std::vector<std::shared_ptr<Child>> SceneController::inEveryScene(
+    const std::string& name, std::shared_ptr<Child> (model::Scene::*byName)(const std::string&) const) const {
+    std::vector<std::shared_ptr<Child>> found;
     sceneNavigator()->scenes()->each([&](const Tavik::ManagedObjectPtr& element) {
         auto scene = std::dynamic_pointer_cast<model::Scene>(element);
         if (!scene) return;
-        if (auto hotSpot = scene->hotSpotByName(name)) found.push_back(std::move(hotSpot));
+        if (std::shared_ptr<Child> child = ((*scene).*byName)(name)) found.push_back(std::move(child));
     });
     return found;
 }
@@ -127,20 +127,22 @@ void SceneController::actionTakeMultiple(const std::string& object, const Names&
 
 void SceneController::actionMove(const std::string& area, const std::string& scene, Predicate predicate,
                                  bool animation) {
-    InteractivePtr view = hotSpotView(area);
-    if (!view) view = objectView(area);
-    onRelease(view, area, [scene, predicate, animation](SceneController& controller, const Detach&) {
-        if (predicate()) controller.sceneNavigator()->moveToScene(scene, animation);
+    onNavigationRelease(area, [scene, predicate, animation](model::SceneNavigator& navigator) {
+        if (predicate()) navigator.moveToScene(scene, animation);
     });
 }
 
 void SceneController::actionZoom(const std::string& area, const std::string& scene, Predicate predicate,
                                  bool animation) {
+    onNavigationRelease(area, [scene, predicate, animation](model::SceneNavigator& navigator) {
+        if (predicate()) navigator.zoomScene(scene, animation);
+    });
+}
+
+void SceneController::onNavigationRelease(const std::string& area, std::function<void(model::SceneNavigator&)> move) {
     InteractivePtr view = hotSpotView(area);
     if (!view) view = objectView(area);
-    onRelease(view, area, [scene, predicate, animation](SceneController& controller, const Detach&) {
-        if (predicate()) controller.sceneNavigator()->zoomScene(scene, animation);
-    });
+    onRelease(view, area, [move](SceneController& controller, const Detach&) { move(*controller.sceneNavigator()); });
 }
 
 void SceneController::actionFlip(const std::string& target, std::optional<std::string> newTarget, Predicate predicate,
@@ -256,23 +258,20 @@ SceneController::Action SceneController::actionToggle(Names targets, Predicate p
 }
 
 SceneController::Action SceneController::actionEnable(Names targets, Predicate predicate) {
-    return [self = self(), targets = std::move(targets), predicate = std::move(predicate)] {
-        auto controller = self.lock();
-        if (!controller || !predicate()) return;
-        for (const std::string& name : targets) {
-            if (auto object = controller->boundScene().objectByName(name)) object->visible(true);
-            controller->setHotSpotEnabled(name + AREA_SUFFIX, true);
-        }
-    };
+    return actionSwitching(std::move(targets), std::move(predicate), true);
 }
 
 SceneController::Action SceneController::actionDisable(Names targets, Predicate predicate) {
-    return [self = self(), targets = std::move(targets), predicate = std::move(predicate)] {
+    return actionSwitching(std::move(targets), std::move(predicate), false);
+}
+
+SceneController::Action SceneController::actionSwitching(Names targets, Predicate predicate, bool enabled) {
+    return [self = self(), targets = std::move(targets), predicate = std::move(predicate), enabled] {
         auto controller = self.lock();
         if (!controller || !predicate()) return;
         for (const std::string& name : targets) {
-            if (auto object = controller->boundScene().objectByName(name)) object->visible(false);
-            controller->setHotSpotEnabled(name + AREA_SUFFIX, false);
+            if (auto object = controller->boundScene().objectByName(name)) object->visible(enabled);
+            controller->setHotSpotEnabled(name + AREA_SUFFIX, enabled);
         }
     };
 }

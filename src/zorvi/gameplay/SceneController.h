@@ -169,6 +169,14 @@ private:
     InteractivePtr hotSpotView(const std::string& name) const;
     // Area first: the hot spot name + "Area", else the object name.
     InteractivePtr areaFirstView(const std::string& name) const;
+    // The first child of the name of every scene that has one, in the navigator's order.
+    template <class Child>
+    std::vector<std::shared_ptr<Child>> inEveryScene(
+        const std::string& name, std::shared_ptr<Child> (model::Scene::*byName)(const std::string&) const) const;
+    // Attaches the move to the hot spot area, else the object area.
+    void onNavigationRelease(const std::string& area, std::function<void(model::SceneNavigator&)> move);
+    // The enable and disable makers: objects shown or hidden, their areas enabled or disabled.
+    Action actionSwitching(Names targets, Predicate predicate, bool enabled);
     void fadeOutEverywhere(const std::string& name) const;
     void appearEverywhere(const std::string& name) const;
     // The bound scene's hot spot of that name enabled or disabled, when there is one.

@@ -65,6 +65,7 @@ Game::~Game() = default;
 
 void Game::init(std::shared_ptr<gameplay::AssetManager> assetManager, std::shared_ptr<gameplay::GameSettings> settings,
                 const std::shared_ptr<runtime::Stage>& stage) {
+    if (!contextReference()) throw runtime::StateError("A game starts only in the context that holds it.");
     assetManager_ = std::move(assetManager);
     settings_ = std::move(settings);
     stage_ = stage;
@@ -235,7 +236,21 @@ void Game::installFrameAndPointerLeaveHandlers() {
     });
 }
 
-void Game::save() { gameplay::Save::createGameSave(*this, settings_->gameSaveLocation.value_or("")); }
+void Game::save() {
+    if (saveHolds_ > 0) {
+        saveWanted_ = !removed_;
+        return;
+    }
+    gameplay::Save::createGameSave(*this, settings_->gameSaveLocation.value_or(""));
+}
+
+void Game::releaseSaves(bool stepFinished) {
+    if (saveHolds_ == 0) return;
+    if (!stepFinished) saveWanted_ = false;
+    if (--saveHolds_ > 0 || !saveWanted_) return;
+    saveWanted_ = false;
+    save();
+}
 
 void Game::remove() {
     if (auto stage = this->stage()) {
@@ -245,6 +260,8 @@ void Game::remove() {
     }
     view_->removeEventListener(frameHandler_);
     saveTimer_->removeEventListener(saveHandler_);
+    removed_ = true;
+    saveWanted_ = false;
     gameplay::Save::deleteGameSave(settings_->gameSaveLocation.value_or(""));
     if (view_->stage() != nullptr) view_->parent()->removeChild(view_);
 }

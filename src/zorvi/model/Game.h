@@ -65,8 +65,17 @@ public:
     void init(std::shared_ptr<gameplay::AssetManager> assetManager, std::shared_ptr<gameplay::GameSettings> settings,
               const std::shared_ptr<runtime::Stage>& stage);
 
-    // Writes the save now, to the settings' gameSaveLocation.
+    // Writes the save now, to the settings' gameSaveLocation; while saves are held, once the last hold
+    // is released.
     void save();
+    // A scripted step that waits (for the end of a sound) holds saves back meanwhile, so that no save
+    // holds it half done: a save asked for (the autosave, the hints icon, the save key) is written as soon
+    // as the last hold is released -- unless a step was abandoned (its sound stopped before its end, as
+    // all sound is at the game's end), which leaves its state half done. Releasing more often than
+    // holding does nothing.
+    void holdSaves() { ++saveHolds_; }
+    void releaseSaves(bool stepFinished = true);
+    bool savesHeld() const { return saveHolds_ > 0; }
     // Ends the game for good: the gesture, pointer-leave, frame and autosave handlers go, the save is
     // deleted, and the game view leaves the display. The application's activate and deactivate handlers,
     // the managers, views and scripts stay.
@@ -144,6 +153,10 @@ private:
     // Whether the pan under way turned pointer input off, so that its end turns it on again whatever the
     // zoom is by then.
     bool panPausedInput_ = false;
+    int saveHolds_ = 0;
+    // A save asked for while held; never again once the game has ended.
+    bool saveWanted_ = false;
+    bool removed_ = false;
 
     // By the model's address: the models whose views are kept (scenes, items) stay in the context for the
     // whole game, so an address names one model for as long as its entry is here.

@@ -106,12 +106,12 @@ void FixtureGame::startHost() {
     host_ = std::make_unique<runtime::HeadlessHost>(screen.width, screen.height);
     host_->device().setScreen(screen);
     util::Screen::init(host_->stage(), 640, 480, false);
-    manifest_ = std::make_unique<runtime::AssetManifest>(members(), fileBytes);
+    if (!options_.content) manifest_ = std::make_unique<runtime::AssetManifest>(members(), fileBytes);
     context_ = std::make_shared<Tavik::ManagedObjectContext>();
     assetManager_ = std::make_shared<gameplay::AssetManager>();
     bool catalogued = false;
     assetManager_->addEventListener(gameplay::AssetManager::COMPLETE, [&catalogued](runtime::Event&) { catalogued = true; });
-    assetManager_->addEmbeddedAssets(*manifest_);
+    assetManager_->addEmbeddedAssets(options_.content ? *options_.content : *manifest_);
     for (int tick = 0; tick < 100 && !catalogued; ++tick) host_->advance(10);
     if (!catalogued) ADD_FAILURE() << "The fixture's catalogue never completed.";
 }
@@ -129,6 +129,12 @@ void FixtureGame::stopHost() {
 }
 
 void FixtureGame::defaultSettings() {
+    if (options_.settings) {
+        settings_ = options_.settings();
+        settings_->platform = platform_;
+        settings_->skinAsset = skinOf(platform_);
+        return;
+    }
     GameSettings& settings = *settings_;
     settings.platform = platform_;
     settings.languages = std::vector<std::string>{"English"};
@@ -181,7 +187,7 @@ void FixtureGame::startNewGame() {
 
 void FixtureGame::continueGame(const BeforeInit& beforeInit) {
     createGame();
-    gameplay::Save::loadGameSave(*game_, SAVE_LOCATION);
+    gameplay::Save::loadGameSave(*game_, settings_->gameSaveLocation.value_or(SAVE_LOCATION));
     if (beforeInit) beforeInit(*game_);
     game_->init(assetManager_, settings_, host_->stagePtr());
 }

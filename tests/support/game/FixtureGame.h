@@ -35,6 +35,10 @@ struct FixtureGameOptions {
     // A fourth scene after the others, "ScriptRoom" (tests/fixtures/game/ScriptRoom.svg, its lines in
     // ScriptRoom.yaml), bound to a plain SceneController, for tests of the script vocabulary.
     bool withScriptRoom = false;
+    // Another content in place of the fixture's: a manifest that outlives the fixture (the game's embedded
+    // assets), with the maker of the settings for it; the fixture sets only their platform and skin asset.
+    const runtime::AssetManifest* content = nullptr;
+    std::function<gameplay::GameSettingsPtr()> settings = {};
 };
 
 class FixtureGame {

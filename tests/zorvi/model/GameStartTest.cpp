@@ -193,6 +193,12 @@ TEST_P(StartFailureTest, FailsWithItsMessageAndNeverCompletes) {
 INSTANTIATE_TEST_SUITE_P(Start, StartFailureTest, ::testing::ValuesIn(startFailures()),
                          [](const ::testing::TestParamInfo<StartFailure>& test) { return test.param.name; });
 
+TEST(GameStartTest, AGameOutsideAnyContextDoesNotStart) {
+    FixtureGame fixture;
+    auto loose = std::make_shared<Game>();
+    EXPECT_THROW(loose->init(fixture.assetManager(), fixture.settingsPtr(), fixture.host().stagePtr()), runtime::StateError);
+}
+
 TEST(GameStartTest, AContinuedGameWithoutASavingIntervalFailsOnlyAfterItCompleted) {
     FixtureGame fixture;
     fixture.startNewGame();
@@ -308,6 +314,39 @@ TEST(GameStartTest, RemoveEndsTheGameForGood) {
     game.descriptionManager()->show("description_Hall_pen");
     fixture.host().pointerLeave();
     EXPECT_EQ(description.line(), "description_Hall_pen") << "no pointer-leave handler";
+}
+
+// A scripted step waiting for its sound holds saves back, so that none holds it half done.
+TEST(GameStartTest, ASaveAskedForWhileSavesAreHeldIsWrittenOnceTheLastHoldEnds) {
+    FixtureGame fixture;
+    fixture.startNewGame();
+    auto& game = *fixture.game();
+    const std::string& location = FixtureGame::SAVE_LOCATION;
+    game.holdSaves();
+    game.holdSaves();
+    fixture.advance(10100);  // the autosave's tick
+    game.save();
+    EXPECT_FALSE(Save::hasGameSave(location));
+    game.releaseSaves();
+    EXPECT_TRUE(game.savesHeld());
+    EXPECT_FALSE(Save::hasGameSave(location));
+    game.releaseSaves();
+    EXPECT_TRUE(Save::hasGameSave(location));
+
+    // A step given up drops the save asked for meanwhile; releasing more than was held does nothing.
+    Save::deleteGameSave(location);
+    game.holdSaves();
+    game.save();
+    game.releaseSaves(false);
+    game.releaseSaves();
+    EXPECT_FALSE(Save::hasGameSave(location));
+
+    // An ended game writes no save that waited.
+    game.holdSaves();
+    game.save();
+    game.remove();
+    game.releaseSaves();
+    EXPECT_FALSE(Save::hasGameSave(location));
 }
 
 TEST(GameStartTest, SharedDataKeepsOneRecordPerKeyTheNewestLast) {
