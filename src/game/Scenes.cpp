@@ -1,6 +1,14 @@
 #include "game/Scenes.h"
 
 #include "game/EmbeddedAssets.h"
+#include "game/Scene1.h"
+#include "game/Scene2.h"
+#include "game/Scene2Pliers.h"
+#include "game/Scene5.h"
+#include "game/Scene5Yearbook.h"
+#include "game/Scene6.h"
+#include "game/Scene7.h"
+#include "zorvi/gameplay/SceneController.h"
 
 namespace game {
 
@@ -14,7 +22,29 @@ std::vector<zorvi::gameplay::SceneMovieClass> sceneMovieClasses() {
     return classes;
 }
 
+template <class Script>
+zorvi::gameplay::SceneControllerClass scriptClass() {
+    return [] { return std::make_shared<Script>(); };
+}
+
 }  // namespace
+
+// In scene order, index for index with SCENE_NAMES.
+const std::vector<zorvi::gameplay::SceneControllerClass> Scenes::SCENE_CONTROLLER_CLASSES{
+    scriptClass<Scene1>(),
+    scriptClass<Scene2>(),
+    scriptClass<Scene2Pliers>(),
+    scriptClass<zorvi::gameplay::SceneController>(),
+    scriptClass<zorvi::gameplay::SceneController>(),
+    scriptClass<zorvi::gameplay::SceneController>(),
+    scriptClass<zorvi::gameplay::SceneController>(),
+    scriptClass<zorvi::gameplay::SceneController>(),
+    scriptClass<zorvi::gameplay::SceneController>(),
+    scriptClass<Scene5>(),
+    scriptClass<Scene5Yearbook>(),
+    scriptClass<Scene6>(),
+    scriptClass<Scene7>(),
+};
 
 const std::vector<zorvi::gameplay::SceneMovieClass> Scenes::SCENE_SWF_CLASSES = sceneMovieClasses();
 

@@ -1,7 +1,6 @@
 // The game's scenes: one constant per scene name, and the scene tables, index for index in scene order.
 //
-// Every scene bears the name of its movie (a member of EmbeddedAssets) and of its script class. The list
-// of script classes comes with the scene scripts.
+// Every scene bears the name of its movie (a member of EmbeddedAssets) and of its script class.
 #pragma once
 
 #include <string>
@@ -34,6 +33,8 @@ public:
         SCENE_1, SCENE_2,       SCENE_2_PLIERS, SCENE_3,          SCENE_3_CONSOLE, SCENE_3_FRIDGE, SCENE_3_SAFE,
         SCENE_4, SCENE_4_BOARD, SCENE_5,        SCENE_5_YEARBOOK, SCENE_6,         SCENE_7,
     };
+    // Each makes a new instance of the scene's script.
+    static const std::vector<zorvi::gameplay::SceneControllerClass> SCENE_CONTROLLER_CLASSES;
     // Each makes a new instance of the scene's movie, its loader already loading.
     static const std::vector<zorvi::gameplay::SceneMovieClass> SCENE_SWF_CLASSES;
 };

@@ -6,6 +6,7 @@
 
 #include "game/Audio.h"
 #include "game/EmbeddedAssets.h"
+#include "game/Intro.h"
 #include "game/Items.h"
 #include "game/Scenes.h"
 #include "zorvi/gameplay/ItemCombination.h"
@@ -69,12 +70,14 @@ zorvi::gameplay::GameSettingsPtr SharedSettings::getSettings() {
     settings->activeLanguage = EmbeddedAssets::ENGLISH;
     settings->sceneSwfClasses = Scenes::SCENE_SWF_CLASSES;
     settings->sceneNames = Scenes::SCENE_NAMES;
+    settings->sceneControllerClasses = Scenes::SCENE_CONTROLLER_CLASSES;
     settings->firstScene = Scenes::FIRST_SCENE;
     settings->inventoryPickupSound = Audio::PICK_UP_ITEM;
     settings->itemIgnoreProxies = ITEM_IGNORE_PROXIES;
     settings->inventoryOnTouchItemCombinations = combinations();
     settings->gameSaveLocation = SAVE_LOCATION;
     settings->savingTimeInterval = SAVING_TIME_INTERVAL_MS;
+    settings->introName = zorvi::gameplay::CutSceneClass([] { return std::make_shared<Intro>(); });
     settings->startMusicAfterIntro = true;
     settings->musicVolume = 1;
     return settings;

@@ -1,10 +1,15 @@
 #include "runtime/display/MovieClip.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "runtime/display/Stage.h"
 
 namespace runtime {
 
-MovieClip::MovieClip(std::shared_ptr<Timeline> timeline) { setTimeline(std::move(timeline)); }
+MovieClip::MovieClip(std::shared_ptr<Timeline> timeline) : frameRate_(Stage::FRAME_RATE) {
+    setTimeline(std::move(timeline));
+}
 
 void MovieClip::setTimeline(std::shared_ptr<Timeline> timeline) {
     timeline_ = std::move(timeline);
@@ -16,11 +21,13 @@ int MovieClip::totalFrames() const { return timeline_ ? std::max(1, timeline_->t
 
 void MovieClip::gotoAndStop(int frame) {
     playing_ = false;
+    tickCredit_ = 0;
     enterFrame(std::clamp(frame, 1, totalFrames()));
 }
 
 void MovieClip::gotoAndPlay(int frame) {
     playing_ = true;
+    tickCredit_ = 0;
     enterFrame(std::clamp(frame, 1, totalFrames()));
 }
 
@@ -38,6 +45,10 @@ void MovieClip::addFrameScript(int frame, FrameScript script) {
     if (script) scripts_[frame].push_back(std::move(script));
 }
 
+void MovieClip::setFrameRate(double framesPerSecond) {
+    frameRate_ = std::isnan(framesPerSecond) ? Stage::FRAME_RATE : std::clamp(framesPerSecond, 1.0, Stage::FRAME_RATE);
+}
+
 void MovieClip::setSoundVolume(double volume) { soundVolume_ = std::clamp(volume, 0.0, 1.0); }
 
 bool MovieClip::takesFrameTicks() const { return firstScriptsPending_ || (playing_ && totalFrames() > 1); }
@@ -47,7 +58,11 @@ void MovieClip::advanceFrame() {
         firstScriptsPending_ = false;
         runScripts();
     }
-    if (playing_ && totalFrames() > 1) enterFrame(currentFrame_ == totalFrames() ? 1 : currentFrame_ + 1);
+    if (!playing_ || totalFrames() <= 1) return;
+    tickCredit_ += frameRate_;
+    if (tickCredit_ < Stage::FRAME_RATE) return;
+    tickCredit_ -= Stage::FRAME_RATE;
+    enterFrame(currentFrame_ == totalFrames() ? 1 : currentFrame_ + 1);
 }
 
 void MovieClip::enterFrame(int frame) {

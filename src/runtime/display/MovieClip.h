@@ -1,5 +1,6 @@
 // A sprite with a timeline: numbered frames (from 1), a playhead moved on by frame ticks while playing,
-// looping at the end, and scripts that run each time their frame is entered.
+// looping at the end, and scripts that run each time their frame is entered. A clip plays at the stage's
+// frame rate, or at a slower one of its own.
 //
 // A new clip is on frame 1 and playing; the scripts of frame 1 run at the first frame tick, before the
 // playhead moves on, so that a script added after construction still runs. Frames entered through a
@@ -40,6 +41,11 @@ public:
     void nextFrame();
     void prevFrame();
 
+    // Frames a second while playing, from 1 to the stage's rate (the default); values outside go to the
+    // nearest end. A slower clip moves on at only some of the stage's ticks.
+    double frameRate() const { return frameRate_; }
+    void setFrameRate(double framesPerSecond);
+
     // Scripts of one frame run in the order added.
     void addFrameScript(int frame, FrameScript script);
 
@@ -63,6 +69,9 @@ private:
     int currentFrame_ = 1;
     bool playing_ = true;
     bool firstScriptsPending_ = true;
+    double frameRate_;
+    // The stage's ticks earned towards the next frame, in frames a second: one frame per stage rate.
+    double tickCredit_ = 0;
     std::uint64_t entries_ = 0;
     double soundVolume_ = 1;
     std::map<int, std::vector<FrameScript>> scripts_;

@@ -91,7 +91,7 @@ const std::shared_ptr<const std::string>& ArtRun::body() const {
     document_.writeSharedPaint(writer, drawn);
     // The symbol's own presentation attributes reach its drawing, as they would through a <use>.
     writer.open("g", symbol_, {"id", "viewBox", "preserveAspectRatio", "x", "y", "width", "height", "refX", "refY", "transform", "overflow",
-                               "display", "data-frames", "data-stop"});
+                               "display", "data-frames", "data-stop", "data-frame-rate"});
     pugi::xml_node openGroup;
     for (const Item& item : items_) {
         if (item.frameGroup != openGroup) {

@@ -34,6 +34,7 @@ SymbolClipPtr ClipBuilder::symbol(const std::shared_ptr<const MovieDocument>& do
         timeline->addFrame(std::move(entries));
     }
     clip->setTimeline(std::move(timeline));
+    if (definition.frameRate) clip->setFrameRate(*definition.frameRate);
     for (int stop : definition.stops) {
         // The script lives in the clip, so the clip outlives every call of it.
         clip->addFrameScript(stop, [stopped = clip.get()] { stopped->stop(); });

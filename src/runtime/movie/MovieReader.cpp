@@ -176,6 +176,7 @@ void MovieReader::readSymbol(SymbolDefinition& symbol) {
     }
     symbol.totalFrames = declared > 0 ? declared : named;
     readStops(symbol);
+    readFrameRate(symbol);
     buildFrames(symbol, items);
 }
 
@@ -343,6 +344,16 @@ void MovieReader::readStops(SymbolDefinition& symbol) {
         if (comma == text.size()) return;
         text.remove_prefix(comma + 1);
     }
+}
+
+void MovieReader::readFrameRate(SymbolDefinition& symbol) {
+    const pugi::xml_attribute attribute = symbol.element.attribute("data-frame-rate");
+    if (!attribute) return;
+    const auto rate = wholeInteger(attribute.value());
+    if (!rate || *rate < 1 || *rate > MAX_FRAME_RATE) {
+        fail(symbol.element, "data-frame-rate", "bad frame rate \"" + std::string(attribute.value()) + "\"");
+    }
+    symbol.frameRate = *rate;
 }
 
 void MovieReader::checkPlacements() {

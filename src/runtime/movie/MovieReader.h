@@ -23,6 +23,8 @@ class MovieReader {
 public:
     // Frame numbers beyond this are refused, so that a small file cannot ask for endless frame tables.
     static constexpr int MAX_FRAMES = 10000;
+    // A symbol's own frame rate is at most the stage's, 30 frames a second.
+    static constexpr int MAX_FRAME_RATE = 30;
     // How much one instance of a symbol (or the root clip) may build at most: display objects and the
     // entries of their frame tables together.
     static constexpr std::size_t MAX_BUILD_SIZE = 1000000;
@@ -73,6 +75,7 @@ private:
     FrameRange readFrameRange(const pugi::xml_node& element, int limit);
     int readFrameCount(const pugi::xml_node& symbol);
     void readStops(SymbolDefinition& symbol);
+    void readFrameRate(SymbolDefinition& symbol);
     void checkPlacements();
     void checkPictureSizes() const;
     std::size_t buildSize(std::size_t symbol, std::vector<std::size_t>& sizes, std::vector<int>& state);

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct SymbolDefinition {
     pugi::xml_node element;
     int totalFrames = 1;
     std::vector<int> stops;
+    // Frames a second; none: the stage's.
+    std::optional<int> frameRate;
     std::vector<std::unique_ptr<ArtRun>> pictures;
     std::vector<InstanceDefinition> instances;
     // One list per frame, from frame 1.

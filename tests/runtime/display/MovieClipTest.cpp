@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/display/ChildFramesTimeline.h"
@@ -51,6 +53,38 @@ TEST_F(MovieClipTest, APlayingClipMovesOnEachTickAndLoops) {
     ticks(3);
     EXPECT_EQ(clip->currentFrame(), 2);
     EXPECT_FALSE(clip->isPlaying());
+}
+
+TEST_F(MovieClipTest, ASlowerClipMovesOnAtOnlySomeTicksAndAGoToStartsItsFrameAfresh) {
+    auto clip = std::make_shared<MovieClip>(framesOf(10));
+    clip->setFrameRate(7.5);  // one frame every four ticks
+    std::vector<int> frames;
+    for (int tick = 0; tick < 9; ++tick) {
+        ticks(1);
+        frames.push_back(clip->currentFrame());
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1, 1, 1, 2, 2, 2, 2, 3, 3}));
+    // Paused and played on: the ticks it had earned still count.
+    clip->stop();
+    ticks(5);
+    clip->play();
+    ticks(3);
+    EXPECT_EQ(clip->currentFrame(), 4);
+    clip->gotoAndPlay(8);
+    ticks(3);
+    EXPECT_EQ(clip->currentFrame(), 8);
+    ticks(1);
+    EXPECT_EQ(clip->currentFrame(), 9);
+}
+
+TEST_F(MovieClipTest, AFrameRateStaysBetweenOneAndTheStages) {
+    MovieClip clip;
+    EXPECT_DOUBLE_EQ(clip.frameRate(), Stage::FRAME_RATE);
+    const std::pair<double, double> cases[] = {{12, 12}, {60, Stage::FRAME_RATE}, {0, 1}, {-5, 1}, {std::nan(""), Stage::FRAME_RATE}};
+    for (const auto& [asked, kept] : cases) {
+        clip.setFrameRate(asked);
+        EXPECT_DOUBLE_EQ(clip.frameRate(), kept) << asked;
+    }
 }
 
 TEST_F(MovieClipTest, FrameScriptsRunOnceEachTimeTheirFrameIsEntered) {

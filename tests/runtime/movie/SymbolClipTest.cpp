@@ -69,6 +69,20 @@ TEST_F(SymbolClipTest, KeyedPropertiesChangeLinearlyBetweenKeyFramesAndTheClipSt
     EXPECT_EQ(host.pixel(45, 20), 0xFF000000u);
 }
 
+TEST_F(SymbolClipTest, ASymbolWithItsOwnFrameRateShowsEachFrameForSeveralTicks) {
+    auto slide = host.stage().addChild(frames.instantiate("SlowSlide"));
+    EXPECT_DOUBLE_EQ(slide->frameRate(), 10);
+    EXPECT_DOUBLE_EQ(frames.instantiate("Slide")->frameRate(), 30);
+    std::vector<int> seen;
+    for (int tick = 1; tick <= 15; ++tick) {
+        host.advance(tick * FRAME - host.time().now());
+        seen.push_back(slide->currentFrame());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 5}));
+    EXPECT_FALSE(slide->isPlaying());
+    EXPECT_DOUBLE_EQ(slide->getChildByName("dot")->x(), 50);
+}
+
 TEST_F(SymbolClipTest, FramesCountFromWhatTheChildrenNameAndEveryListedStopStops) {
     auto steps = host.stage().addChild(frames.instantiate("Steps"));
     EXPECT_EQ(steps->totalFrames(), 4);
