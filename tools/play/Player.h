@@ -1,0 +1,136 @@
+// Plays a script's actions on a program as a player would: every touch goes through the stage's pointer
+// input at a point where it reaches its target, every key through the key input, and time passes on the
+// virtual clock only. A touch waits, as a player does, until its target can be touched (a fade, a locked
+// input, a sound that must end first), and fails when it cannot be within the wait limit; an expectation
+// waits the same way for its fact. Whatever the game throws out of a touch or a tick fails the play.
+//
+// The frame meter counts the program's work per frame throughout.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "play/FrameMeter.h"
+#include "play/Script.h"
+#include "runtime/display/Point.h"
+
+namespace runtime {
+class DisplayObject;
+class Stage;
+}  // namespace runtime
+namespace zorvi::model {
+class Game;
+}
+
+namespace play {
+
+class Program;
+
+// A play that did not go as its script says: a touch the player could not make, a fact that never held,
+// or an exception out of the game.
+class PlayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct PlayOptions {
+    // The time a player takes after each touch or key before the next.
+    double touchPauseMs = 100;
+    // How long a touch waits for its target and an expectation for its fact.
+    double waitLimitMs = 15000;
+    // How many touches an action repeated "until" a fact may make.
+    int repeatLimit = 40;
+    std::filesystem::path screenshotFolder = ".";
+};
+
+class Player {
+public:
+    using TargetFinder = std::function<std::shared_ptr<runtime::DisplayObject>(std::string& why)>;
+
+    // Told, with the meter paused, after every touch or key and after every frame's worth of time.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void afterTouch(Player&) {}
+        virtual void afterFrame(Player&) {}
+    };
+
+    explicit Player(Program& program, PlayOptions options = {});
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    void setObserver(Observer* observer) { observer_ = observer; }
+
+    // One action of the script file; a PlayError names the file and line.
+    void play(const Action& action, const std::string& file);
+    bool holds(const Fact& fact) const;
+    // The game's state in a line, for failures and reports.
+    std::string describeState() const;
+
+    // The primitives the actions, the walks and the monkey are made of.
+    void startProgram();
+    void restartProgram();
+    // Waits until the finder gives something a touch reaches, then touches it there.
+    void touch(const TargetFinder& find, const std::string& what);
+    // A touch at a point of the screen, whatever it reaches.
+    void touchAt(runtime::Point at);
+    void pressKey(std::uint32_t code);
+    void advance(double ms);
+    // Advances a frame at a time until the condition holds; a PlayError with the state after the limit.
+    void waitUntil(const std::function<bool()>& condition, double limitMs, const std::string& what);
+    // No transition, no cut-scene, no step waiting for its sound, input on.
+    bool isIdle() const;
+    void save();
+
+    // Finders of the things a player touches, for touch(). Each sets why and gives none when there is
+    // nothing of that kind to touch now.
+    TargetFinder sceneChild(const std::string& name) const;
+    TargetFinder slot(const std::string& item) const;
+    TargetFinder dialogue() const;
+    TargetFinder backButton() const;
+    TargetFinder icon(const std::string& name) const;
+    TargetFinder menuButton(const std::string& id) const;
+    TargetFinder questionButton(const std::string& key) const;
+    TargetFinder shownOfClass(const std::string& className) const;
+
+    // The item's slot, opening the phone's inventory panel first where it is closed.
+    void touchSlot(const std::string& item);
+    // A child of the current scene, closing the phone's panel first where it is open.
+    void touchSceneChild(const std::string& name);
+    // Every line of the open dialogue (waiting for one to open), until it closes.
+    void closeDialogue();
+
+    Program& program() { return program_; }
+    const PlayOptions& options() const { return options_; }
+    std::shared_ptr<zorvi::model::Game> game() const;
+    // The scene stack's names, the location first; empty without a game.
+    std::vector<std::string> sceneStack() const;
+    std::string currentScene() const;
+    runtime::Stage& stage() const;
+    FrameMeter& meter() { return meter_; }
+    // Touches and keys made so far.
+    int touches() const { return touches_; }
+
+private:
+    void playRepeated(const Action& action);
+    void playOnce(const Action& action);
+    bool holds(const Fact::Term& term) const;
+    // Runs program work with the meter on; what the game throws becomes a PlayError.
+    void guarded(const std::function<void()>& work);
+    void afterInput();
+    bool phonePanelOpen() const;
+
+    Program& program_;
+    PlayOptions options_;
+    FrameMeter meter_;
+    Observer* observer_ = nullptr;
+    int touches_ = 0;
+};
+
+}  // namespace play

@@ -1,0 +1,120 @@
+#include "play/Walker.h"
+
+#include "play/Player.h"
+#include "play/Program.h"
+#include "zorvi/model/Game.h"
+#include "zorvi/model/Inventory.h"
+#include "zorvi/model/Item.h"
+#include "zorvi/model/DialogManager.h"
+
+namespace play {
+
+namespace {
+
+// More hops than any zoom stack of the game holds.
+constexpr int MAX_DEPTH = 8;
+// Loose ends tied in one go before the walker gives up: more than a player meets at once.
+constexpr int MAX_LOOSE_ENDS = 40;
+// The in-app web page's exit button: the shell shows the Interface movie's "ExitButton" over the page.
+const std::string WEB_PAGE_EXIT_CLASS = "ExitButton";
+
+}  // namespace
+
+Walker::Walker(Player& player, const Script& script, std::ostream* log) : player_(player), script_(script), log_(log) {}
+
+void Walker::say(const std::string& text) const {
+    if (log_ != nullptr) *log_ << text << "\n";
+}
+
+void Walker::playThrough() {
+    for (const Entry& entry : script_.entries) {
+        if (entry.action) {
+            say("  " + entry.action->text);
+            player_.play(*entry.action, script_.file);
+        } else {
+            playStep(*entry.step);
+        }
+    }
+}
+
+void Walker::finish() {
+    tieUpLooseEnds();
+    for (const Step* step : script_.steps()) {
+        playStep(*step);
+        tieUpLooseEnds();
+    }
+}
+
+void Walker::playStep(const Step& step) {
+    if (step.done && player_.holds(*step.done)) {
+        say("step " + step.title + ": done already");
+        skipped_.push_back(step.title);
+        return;
+    }
+    say("step " + step.title);
+    goTo(step.scene, step.line);
+    for (const Action& action : step.actions) player_.play(action, script_.file);
+    if (step.done) {
+        Action check{step.line, "expect", {}, step.done, "done " + step.done->text};
+        player_.play(check, script_.file);
+    }
+    ++played_;
+}
+
+std::vector<Walker::Hop> Walker::chainTo(const std::string& scene, const std::string& location, int depth) const {
+    if (scene == location) return {{scene, nullptr}};
+    if (depth > MAX_DEPTH) return {};
+    for (const Route& route : script_.routes) {
+        if (route.scene != scene) continue;
+        std::vector<Hop> chain = chainTo(route.parent, location, depth + 1);
+        if (chain.empty()) continue;
+        chain.push_back({scene, &route});
+        return chain;
+    }
+    return {};
+}
+
+void Walker::goTo(const std::string& scene, int line) {
+    if (player_.currentScene() == scene) return;
+    const std::vector<std::string> stack = player_.sceneStack();
+    const std::vector<Hop> chain = stack.empty() ? std::vector<Hop>{} : chainTo(scene, stack.front());
+    if (chain.empty()) {
+        throw PlayError(script_.file + ":" + std::to_string(line) + ": no route leads to " + scene + " (" + player_.describeState() + ")");
+    }
+    std::size_t shared = 0;
+    while (shared < stack.size() && shared < chain.size() && stack[shared] == chain[shared].scene) ++shared;
+    for (std::size_t depth = stack.size(); depth > shared; --depth) {
+        player_.touch(player_.backButton(), "the back button");
+        player_.waitUntil([this, depth] { return player_.sceneStack().size() < depth; }, player_.options().waitLimitMs,
+                          "the zoom-out");
+    }
+    for (std::size_t hop = shared; hop < chain.size(); ++hop) {
+        for (const Action& action : chain[hop].route->actions) player_.play(action, script_.file);
+        const std::string& next = chain[hop].scene;
+        player_.waitUntil([this, &next] { return player_.currentScene() == next; }, player_.options().waitLimitMs,
+                          "the way into " + next);
+    }
+}
+
+void Walker::tieUpLooseEnds() {
+    for (int round = 0; round < MAX_LOOSE_ENDS; ++round) {
+        const Fact ending = Script::parseFact("ending | idle | menu", 0, script_.file);
+        player_.waitUntil([&] { return player_.holds(ending); }, player_.options().waitLimitMs, "a moment with nothing running");
+        if (player_.program().endingScreen() || !player_.game()) return;
+        std::string why;
+        if (player_.questionButton("buttonOK")(why)) {
+            player_.touch(player_.questionButton("buttonOK"), "the answer buttonOK");
+        } else if (player_.shownOfClass(WEB_PAGE_EXIT_CLASS)(why)) {
+            player_.touch(player_.shownOfClass(WEB_PAGE_EXIT_CLASS), "the web page's exit button");
+        } else if (player_.game()->dialogManager()->hasDialogOpened()) {
+            player_.touch(player_.dialogue(), "the dialogue");
+        } else if (const auto selected = player_.game()->inventory()->selectedItem()) {
+            player_.touchSlot(selected->name().value_or(""));
+        } else {
+            return;
+        }
+    }
+    throw PlayError("the loose ends do not end (" + player_.describeState() + ")");
+}
+
+}  // namespace play
