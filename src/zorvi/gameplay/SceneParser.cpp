@@ -43,7 +43,9 @@ void SceneParser::parse() {
 
     loadingMovie_ = movieClass();
     EmbeddedMovie::whenLoaded(*loadingMovie_, [this, sceneName](const runtime::Loader& loader) {
-        read(sceneName, loader);
+        auto context = context_.lock();
+        if (!context) return;
+        read(*context, sceneName, loader);
         if (sceneSwfClasses_.empty()) {
             loadingMovie_ = nullptr;
             runtime::Event complete(COMPLETE);
@@ -54,8 +56,8 @@ void SceneParser::parse() {
     });
 }
 
-void SceneParser::read(const std::string& sceneName, const runtime::Loader& loader) {
-    auto scene = context_->createManagedObject<model::Scene>();
+void SceneParser::read(Tavik::ManagedObjectContext& context, const std::string& sceneName, const runtime::Loader& loader) {
+    auto scene = context.createManagedObject<model::Scene>();
     scene->name(sceneName);
     scene->width(loader.stageWidth());
     scene->height(loader.stageHeight());
@@ -65,13 +67,13 @@ void SceneParser::read(const std::string& sceneName, const runtime::Loader& load
     const runtime::MovieClip& root = *loader.content();
     for (int index = 0; index < root.numChildren(); ++index) {
         const runtime::DisplayObjectPtr child = root.getChildAt(index);
-        if (child->className() == HOT_SPOT_CLASS) readHotSpot(*scene, *child);
-        else readSceneObject(*scene, sceneName, *child);
+        if (child->className() == HOT_SPOT_CLASS) readHotSpot(context, *scene, *child);
+        else readSceneObject(context, *scene, sceneName, *child);
     }
 }
 
-void SceneParser::readHotSpot(model::Scene& scene, runtime::DisplayObject& child) {
-    auto hotSpot = context_->createManagedObject<model::HotSpot>();
+void SceneParser::readHotSpot(Tavik::ManagedObjectContext& context, model::Scene& scene, runtime::DisplayObject& child) {
+    auto hotSpot = context.createManagedObject<model::HotSpot>();
     hotSpot->rotation(child.rotation());
     // Unturned, the child's extent is the area's own size.
     child.setRotation(0);
@@ -80,8 +82,9 @@ void SceneParser::readHotSpot(model::Scene& scene, runtime::DisplayObject& child
     scene.childrenOrder()->push(hotSpot->contextId());
 }
 
-void SceneParser::readSceneObject(model::Scene& scene, const std::string& sceneName, runtime::DisplayObject& child) {
-    auto sceneObject = context_->createManagedObject<model::SceneObject>();
+void SceneParser::readSceneObject(Tavik::ManagedObjectContext& context, model::Scene& scene, const std::string& sceneName,
+                                  runtime::DisplayObject& child) {
+    auto sceneObject = context.createManagedObject<model::SceneObject>();
     sceneObject->asset(sceneName + child.className());
     copyAttributes(*sceneObject, model::SceneObject::ATTRIBUTES, child, model::SceneObject::ATTRIBUTE_ASSET);
     scene.objects()->push(sceneObject);

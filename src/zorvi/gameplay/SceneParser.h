@@ -43,13 +43,16 @@ public:
     std::string className() const override { return "SceneParser"; }
 
 private:
-    void read(const std::string& sceneName, const runtime::Loader& loader);
-    void readHotSpot(model::Scene& scene, runtime::DisplayObject& child);
-    void readSceneObject(model::Scene& scene, const std::string& sceneName, runtime::DisplayObject& child);
+    void read(Tavik::ManagedObjectContext& context, const std::string& sceneName, const runtime::Loader& loader);
+    void readHotSpot(Tavik::ManagedObjectContext& context, model::Scene& scene, runtime::DisplayObject& child);
+    void readSceneObject(Tavik::ManagedObjectContext& context, model::Scene& scene, const std::string& sceneName,
+                         runtime::DisplayObject& child);
 
     std::deque<SceneMovieClass> sceneSwfClasses_;
     std::deque<std::string> sceneNames_;
-    Tavik::ManagedObjectContextPtr context_;
+    // Not owned: the game that imports owns the parser, and the context owns the game. Once the context is
+    // gone, nobody takes the scenes, and the import stops.
+    std::weak_ptr<Tavik::ManagedObjectContext> context_;
     std::vector<model::ScenePtr> scenes_;
     // The movie being loaded; it holds the loader, and the loader the listener that refers to the parser.
     std::shared_ptr<runtime::DisplayObjectContainer> loadingMovie_;

@@ -147,7 +147,9 @@ TEST_F(GameContinueTest, TheCloseUpTheDialogueAndTheInventoryComeBackOnScreen) {
     EXPECT_EQ(inventory.selectedItem(), nullptr);
     fixture.tapBackButton();
     EXPECT_EQ(navigator.currentSceneName(), FixtureGame::FIRST_SCENE);
-    EXPECT_FALSE(navigator.isInTransition());
+    auto& hall = shown(navigator.currentScene()->view(), "hall");
+    EXPECT_EQ(hall.parent(), navigatorView.sceneContainer().get()) << "swapped at once";
+    EXPECT_DOUBLE_EQ(hall.alpha(), 1);
     EXPECT_FALSE(navigatorView.backButton()->visible());
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Tavik/ManagedObjectContext.h"
 #include "runtime/core/Errors.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
@@ -192,6 +193,21 @@ TEST_P(StartFailureTest, FailsWithItsMessageAndNeverCompletes) {
 
 INSTANTIATE_TEST_SUITE_P(Start, StartFailureTest, ::testing::ValuesIn(startFailures()),
                          [](const ::testing::TestParamInfo<StartFailure>& test) { return test.param.name; });
+
+// The import holds the context only weakly, so a game dropped with its context in mid-import goes.
+TEST(GameStartTest, AGameDroppedWhileItsScenesAreImportedGoesWithEverythingItHolds) {
+    FixtureGame fixture;
+    auto context = std::make_shared<Tavik::ManagedObjectContext>();
+    auto game = context->createManagedObject<Game>();
+    game->init(fixture.assetManager(), fixture.settingsPtr(), fixture.host().stagePtr());
+    std::weak_ptr<Game> dropped = game;
+    std::weak_ptr<view::base::GameView> view = game->view();
+    game.reset();
+    context.reset();
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_TRUE(view.expired());
+    EXPECT_NO_THROW(fixture.advance(1000));
+}
 
 TEST(GameStartTest, AGameOutsideAnyContextDoesNotStart) {
     FixtureGame fixture;

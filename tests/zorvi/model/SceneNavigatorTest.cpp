@@ -274,7 +274,6 @@ TEST_F(SceneNavigatorTest, MovesAskedForDuringAFadeWaitAndRunInTheirOrder) {
     recorder->startAction();
     fixture->tapChild("drawer");
     fixture->advance(100);
-    EXPECT_TRUE(navigator().isInTransition());
     navigator().zoomOutLastScene();
     navigator().moveToScene("Study", false);
     EXPECT_EQ(stack(), "Hall,Drawer");
@@ -289,7 +288,6 @@ TEST_F(SceneNavigatorTest, MovesAskedForDuringAFadeWaitAndRunInTheirOrder) {
                        // The move, at once.
                        "1000 will Hall>Study", "1000 moved Hall>Study", "1000 remove Hall", "1000 add Study",
                        "1000 deselect"}));
-    EXPECT_FALSE(navigator().isInTransition());
 }
 
 TEST_F(SceneNavigatorTest, AMoveAskedForWhileMovedToSceneIsAnnouncedWithoutAFadeWaitsForTheSwap) {

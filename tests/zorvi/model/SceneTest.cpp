@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "Tavik/ManagedObjectContext.h"
+#include "runtime/core/ByteArray.h"
 #include "runtime/core/Errors.h"
 #include "runtime/core/Trace.h"
 #include "support/game/FixtureGame.h"
+#include "zorvi/model/Dialog.h"
 #include "zorvi/model/HotSpot.h"
 #include "zorvi/model/FixturePlayTest.h"
 #include "zorvi/model/SceneObject.h"
@@ -31,6 +33,17 @@ constexpr const char* PEN = "ItemPen";
 constexpr const char* BULLETS = "ItemBullets";
 
 class SceneTest : public FixturePlayTest {
+public:
+    // Lines added to the fixture's language file for the next start.
+    std::string extraLines;
+
+protected:
+    void prepare() override {
+        if (extraLines.empty()) return;
+        const auto& catalogue = fixture->assetManager();
+        catalogue->addByteArray("English", runtime::ByteArray::fromText(catalogue->getByteArray("English")->text() + "\n" + extraLines));
+    }
+
 public:
     Game& game() const { return must(fixture->game()); }
     Scene& currentScene() const { return must(game().sceneNavigator()->currentScene()); }
@@ -129,6 +142,38 @@ TEST_F(SceneTest, TouchesSayTheChildsLinesAndHoversDescribeIt) {
         c.play(*this);
         EXPECT_EQ(record->takeEvents(), c.events);
         EXPECT_EQ(record->takeDescriptions(), c.descriptions);
+        stop();
+    }
+}
+
+TEST_F(SceneTest, ASeriesEndsAtItsFirstMissingNumberAndGivesWayToItsUnnumberedLine) {
+    struct Case {
+        const char* name;
+        const char* lines;
+        Lines held;
+        Lines said;
+    };
+    const std::vector<Case> cases{
+        {"a gap ends the series", "dialog_Hall_cabinet_1: \"One\"\ndialog_Hall_cabinet_3: \"Three\"\n", {},
+         {"dialog_Hall_cabinet_1"}},
+        {"the unnumbered line is said alone", "dialog_Hall_cabinet: \"Plain\"\ndialog_Hall_cabinet_1: \"One\"\n", {},
+         {"dialog_Hall_cabinet"}},
+        {"a series for the selected item", "dialog_Hall_cabinet_ItemPen_1: \"One\"\ndialog_Hall_cabinet_ItemPen_2: \"Two\"\n",
+         {PEN}, {"dialog_Hall_cabinet_ItemPen_1", "dialog_Hall_cabinet_ItemPen_2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        extraLines = c.lines;
+        start({.held = c.held});
+        for (const std::string& item : c.held) fixture->tapSlot(item);
+        const runtime::Point cabinet = pointOn("cabinet");
+        fixture->host().tap(cabinet.x, cabinet.y);
+        Lines said;
+        while (game().dialogManager()->hasDialogOpened()) {
+            said.push_back(game().dialogManager()->activeDialog()->activeLine().value_or("none"));
+            fixture->tapDialog();
+        }
+        EXPECT_EQ(said, c.said);
         stop();
     }
 }
