@@ -1,8 +1,10 @@
 // The desktop program: the game in an SDL window; --help lists the options.
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/Main.h"
 #include "runtime/core/Errors.h"
 #include "runtime/host/DesktopHost.h"
 
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
     }
     try {
         runtime::DesktopHost host(options);
+        host.stage().addChild(std::make_shared<game::Main>());
         host.run();
     } catch (const runtime::StateError& error) {
         std::cerr << program << ": " << error.what() << '\n';

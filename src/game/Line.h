@@ -28,6 +28,7 @@ constexpr bool spellsKeyPattern(std::string_view constant, std::string_view patt
     KEY(buttonOK)                                                                             \
     KEY(newGame)                                                                              \
     KEY(networkUnavailable)                                                                   \
+    KEY(saveUnreadable)                                                                       \
     /* Templates of the description bar */                                                    \
     KEY(description_useItem)                                                                  \
     KEY(description_combineItems)                                                             \

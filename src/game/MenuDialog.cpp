@@ -1,17 +1,14 @@
 #include "game/MenuDialog.h"
 
-#include <cmath>
-
 #include "game/CatalogueArt.h"
 #include "game/DialogButton.h"
 #include "game/SkinTextField.h"
 #include "runtime/core/Errors.h"
-#include "runtime/display/BitmapData.h"
 #include "runtime/display/MouseEvent.h"
 #include "zorvi/gameplay/AssetManager.h"
+#include "zorvi/gameplay/ViewFactory.h"
 #include "zorvi/model/Language.h"
 #include "zorvi/model/Skin.h"
-#include "zorvi/util/Scale9BitmapSprite.h"
 #include "zorvi/util/Screen.h"
 
 namespace game {
@@ -50,7 +47,7 @@ MenuDialog::MenuDialog(const zorvi::gameplay::AssetManager& assetManager, const 
 
     const double ratio = Screen::scaleRatioHorizontal();
     const auto picture = CatalogueArt::instantiate(assetManager, skin->modalBackground().value_or(""));
-    auto box = addChild(nineSlice(*picture, skin->modalScale()));
+    auto box = addChild(zorvi::gameplay::ViewFactory::createScale9Image(*picture, skin->modalScale()));
     box->setWidth(skin->modalWidth() * ratio);
     box->setHeight(skin->modalHeight() * ratio);
     box->setX(Screen::width() / 2 - box->width() / 2);
@@ -89,15 +86,6 @@ void MenuDialog::removeFromParent() {
     }
 }
 
-std::shared_ptr<runtime::Sprite> MenuDialog::nineSlice(runtime::MovieClip& picture, double scale) {
-    picture.setScaleX(scale);
-    picture.setScaleY(scale);
-    const int width = static_cast<int>(picture.width());
-    const int height = static_cast<int>(picture.height());
-    runtime::BitmapData bitmap(std::max(width, 1), std::max(height, 1), true, 0);
-    bitmap.draw(picture, runtime::Matrix{scale, 0, 0, scale, 0, 0}, true);
-    const double third = picture.width() / 3;
-    return std::make_shared<zorvi::util::Scale9BitmapSprite>(bitmap, runtime::Rectangle{third, third, third, third});
-}
+void MenuDialog::buttonTouched(const std::string&) { removeFromParent(); }
 
 }  // namespace game

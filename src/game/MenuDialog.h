@@ -14,11 +14,6 @@ namespace zorvi::gameplay {
 class AssetManager;
 }  // namespace zorvi::gameplay
 
-namespace runtime {
-class DisplayObject;
-class MovieClip;
-}  // namespace runtime
-
 namespace game {
 
 class MenuDialog : public runtime::Sprite {
@@ -32,13 +27,8 @@ protected:
     MenuDialog(const zorvi::gameplay::AssetManager& assetManager, const zorvi::gameplay::GameSettings& settings,
                const std::string& line, const std::vector<std::string>& buttons);
 
-    // After a click on the button of that label key.
-    virtual void buttonTouched(const std::string& button) = 0;
-
-private:
-    // The skin picture as a nine-slice sprite, its corners a third of its width, as the engine's view
-    // factory makes modal backgrounds.
-    static std::shared_ptr<runtime::Sprite> nineSlice(runtime::MovieClip& picture, double scale);
+    // After a click on the button of that label key: the dialog removes itself.
+    virtual void buttonTouched(const std::string& button);
 };
 
 }  // namespace game

@@ -8,6 +8,4 @@ NetworkErrorDialog::NetworkErrorDialog(const zorvi::gameplay::AssetManager& asse
                                        const zorvi::gameplay::GameSettings& settings)
     : MenuDialog(assetManager, settings, Line::networkUnavailable, {Line::buttonOK}) {}
 
-void NetworkErrorDialog::buttonTouched(const std::string&) { removeFromParent(); }
-
 }  // namespace game

@@ -12,9 +12,6 @@ public:
     NetworkErrorDialog(const zorvi::gameplay::AssetManager& assetManager, const zorvi::gameplay::GameSettings& settings);
 
     std::string className() const override { return "NetworkErrorDialog"; }
-
-private:
-    void buttonTouched(const std::string& button) override;
 };
 
 }  // namespace game

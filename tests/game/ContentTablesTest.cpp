@@ -50,7 +50,7 @@ Names embeddedFiles(const std::string& folder, const std::string& ending) {
 TEST(ContentTablesTest, LineHoldsExactlyTheKeysOfTheLanguageFile) {
     const Names constants(Line::NAMES.begin(), Line::NAMES.end());
     EXPECT_EQ(constants.size(), Line::NAMES.size()) << "a key is listed twice";
-    EXPECT_EQ(Line::NAMES.size(), 172u);
+    EXPECT_EQ(Line::NAMES.size(), 173u);
     const Names keys = languageKeys();
     EXPECT_EQ(difference(constants, keys), Names{}) << "constants whose key the language file lacks";
     EXPECT_EQ(difference(keys, constants), Names{}) << "keys without a constant";

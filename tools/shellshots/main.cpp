@@ -2,7 +2,7 @@
 // background with its promotion tile at the top of its pulse and at rest, the menu buttons with and
 // without Continue (and in the web layout), the new-game and network-error dialogs, the sponsor splash at
 // a few frames, and the ending screen with two promoted games from a feed served on 127.0.0.1 (the second
-// of three icons fails).
+// of three icons fails); then the whole program's screens as a player reaches them (ProgramShots.h).
 //
 // Usage: shellshots [--size WIDTHxHEIGHT] <output folder>
 #include <chrono>
@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "ProgramShots.h"
 #include "game/EndingScreen.h"
 #include "game/EmbeddedAssets.h"
 #include "game/MarlowickSplash.h"
@@ -198,7 +199,7 @@ int main(int argc, char** argv) {
         "usage: shellshots [--size WIDTHxHEIGHT] <output folder>\n"
         "Writes the menu (promotion tile at 392 and 785 ms, the buttons with and without Continue and in the web\n"
         "layout), the two menu dialogs, the sponsor splash at a few frames and the ending screen with two icons,\n"
-        "at 1280x800 unless sized.\n";
+        "then the program's own screens from its start (program-*.png), at 1280x800 unless sized.\n";
     Size size;
     std::filesystem::path folder;
     for (int index = 1; index < argc; ++index) {
@@ -226,6 +227,7 @@ int main(int argc, char** argv) {
         dialogShots(size, folder);
         splashShots(size, folder);
         endingShot(size, folder);
+        shellshots::programShots(size.width, size.height, folder);
     } catch (const runtime::Error& error) {
         std::cerr << "shellshots: " << error.what() << "\n";
         return 1;

@@ -22,7 +22,7 @@ constexpr const char* LANGUAGE_FILE = ZV_SOURCE_DIR "/assets/texts/English.yaml"
 // Every key pattern the game reads, by kind.
 const std::set<std::string> EXPECTED_KEYS = {
     // Menu dialogs
-    "buttonYes", "buttonNo", "buttonOK", "newGame", "networkUnavailable",
+    "buttonYes", "buttonNo", "buttonOK", "newGame", "networkUnavailable", "saveUnreadable",
     // Templates
     "description_useItem", "description_combineItems",
     // Items
@@ -182,6 +182,7 @@ TEST_F(LanguageFileTest, MenuDialogLinesAreTheShellsOwn) {
         {"buttonOK", "OK"},
         {"newGame", "Do you want to start a new game? Progress from the old game will be lost."},
         {"networkUnavailable", "Service unavailable on this network."},
+        {"saveUnreadable", "The saved game could not be read. It has been kept aside; Play starts a new game."},
     };
     for (const auto& [key, expected] : cases) EXPECT_EQ(text(key), expected) << key;
 }

@@ -1,0 +1,11 @@
+#include "game/UnreadableSaveDialog.h"
+
+#include "game/Line.h"
+
+namespace game {
+
+UnreadableSaveDialog::UnreadableSaveDialog(const zorvi::gameplay::AssetManager& assetManager,
+                                           const zorvi::gameplay::GameSettings& settings)
+    : MenuDialog(assetManager, settings, Line::saveUnreadable, {Line::buttonOK}) {}
+
+}  // namespace game
