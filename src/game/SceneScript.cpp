@@ -2,6 +2,7 @@
 
 #include "game/Audio.h"
 #include "game/Scenes.h"
+#include "game/SoundWait.h"
 #include "runtime/core/Errors.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
@@ -143,14 +144,7 @@ void SceneScript::turnOnHubLamp(const std::string& lamp) {
 void SceneScript::play(const std::string& sound) const { runtime::SoundPlayer::current().play(sound); }
 
 void SceneScript::playThen(const std::string& sound, Handler continuation) {
-    const runtime::SoundPlaybackPtr playback = runtime::SoundPlayer::current().play(sound);
-    auto handle = std::make_shared<runtime::ListenerHandle>();
-    *handle = playback->addEventListener(runtime::SoundPlayback::SOUND_COMPLETE,
-                                         [playback = std::weak_ptr<runtime::SoundPlayback>(playback), handle,
-                                          call = guarded(std::move(continuation))](runtime::Event&) {
-                                             if (auto ended = playback.lock()) ended->removeEventListener(*handle);
-                                             call();
-                                         });
+    SoundWait::playThen(*game(), sound, guarded(std::move(continuation)));
 }
 
 }  // namespace game

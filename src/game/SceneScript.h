@@ -76,7 +76,8 @@ protected:
 
     // Plays a named sound once.
     void play(const std::string& sound) const;
-    // Plays a named sound once and continues when it has ended.
+    // Plays a named sound once and continues when it has ended; the game's saves wait meanwhile
+    // (SoundWait), so that no save holds the step half done.
     void playThen(const std::string& sound, Handler continuation);
 
 private:

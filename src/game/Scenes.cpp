@@ -4,11 +4,16 @@
 #include "game/Scene1.h"
 #include "game/Scene2.h"
 #include "game/Scene2Pliers.h"
+#include "game/Scene3.h"
+#include "game/Scene3Console.h"
+#include "game/Scene3Fridge.h"
+#include "game/Scene3Safe.h"
+#include "game/Scene4.h"
+#include "game/Scene4Board.h"
 #include "game/Scene5.h"
 #include "game/Scene5Yearbook.h"
 #include "game/Scene6.h"
 #include "game/Scene7.h"
-#include "zorvi/gameplay/SceneController.h"
 
 namespace game {
 
@@ -34,12 +39,12 @@ const std::vector<zorvi::gameplay::SceneControllerClass> Scenes::SCENE_CONTROLLE
     scriptClass<Scene1>(),
     scriptClass<Scene2>(),
     scriptClass<Scene2Pliers>(),
-    scriptClass<zorvi::gameplay::SceneController>(),
-    scriptClass<zorvi::gameplay::SceneController>(),
-    scriptClass<zorvi::gameplay::SceneController>(),
-    scriptClass<zorvi::gameplay::SceneController>(),
-    scriptClass<zorvi::gameplay::SceneController>(),
-    scriptClass<zorvi::gameplay::SceneController>(),
+    scriptClass<Scene3>(),
+    scriptClass<Scene3Console>(),
+    scriptClass<Scene3Fridge>(),
+    scriptClass<Scene3Safe>(),
+    scriptClass<Scene4>(),
+    scriptClass<Scene4Board>(),
     scriptClass<Scene5>(),
     scriptClass<Scene5Yearbook>(),
     scriptClass<Scene6>(),

@@ -2,6 +2,7 @@
 // line keys, the skins and the shell name.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <regex>
@@ -15,6 +16,7 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Rectangle.h"
+#include "runtime/display/Stage.h"
 #include "runtime/movie/HotSpotClip.h"
 #include "runtime/movie/Movie.h"
 
@@ -485,7 +487,9 @@ TEST(MoviesContentTest, CutScenesAndTheSplashReachTheFramesTheirScriptsActOn) {
         const MovieClipPtr clip = shell.instantiate(expected.className);
         EXPECT_GE(clip->totalFrames(), expected.scriptedFrame) << expected.className;
         if (!expected.playsToIt) continue;
-        for (int frame = 1; frame < expected.scriptedFrame; ++frame) runtime::DisplayObject::broadcastFrame();
+        // At the clip's own pace, each frame lasts that many of the stage's ticks.
+        const auto ticks = std::lround((expected.scriptedFrame - 1) * runtime::Stage::FRAME_RATE / clip->frameRate());
+        for (long tick = 0; tick < ticks; ++tick) runtime::DisplayObject::broadcastFrame();
         EXPECT_EQ(clip->currentFrame(), expected.scriptedFrame) << expected.className << " stops on the way";
     }
     for (const std::string& picture : SHELL_PICTURES) {
