@@ -151,7 +151,7 @@ TEST_P(PlayDriverTest, TheWalkerFinishesTheGameFromTheStateItIsLeftIn) {
 
 TEST_P(PlayDriverTest, TheWalkerSaysWhenNoRouteLeadsToAStepsScene) {
     const std::string failure = play("start\nstep Somewhere else\n  in Cellar\n  tap pen\n");
-    EXPECT_NE(failure.find("test.play:2: no route leads to Cellar (scene Hall"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("test.play:2: the way to Cellar: no route leads to Cellar (scene Hall"), std::string::npos) << failure;
 }
 
 TEST_P(PlayDriverTest, TheMeterCountsEveryFrameWithTheLineItWasPlayedFor) {

@@ -8,6 +8,7 @@
 #include "play/TreeSearch.h"
 #include "runtime/data/LocalStore.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Rectangle.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/HeadlessHost.h"
 #include "zorvi/gameplay/AnimationManager.h"
@@ -98,12 +99,15 @@ void Player::startProgram() {
     meter_.detach();
     guarded([this] { program_.start(); });
     meter_.attach(program_.host().time().scheduler());
+    // Nothing can be touched before the first frame is on the screen.
+    advance(1000.0 / runtime::Scheduler::FRAME_RATE);
 }
 
 void Player::restartProgram() {
     meter_.detach();
     guarded([this] { program_.restart(); });
     meter_.attach(program_.host().time().scheduler());
+    advance(1000.0 / runtime::Scheduler::FRAME_RATE);
 }
 
 void Player::advance(double ms) {
@@ -111,6 +115,7 @@ void Player::advance(double ms) {
     for (double left = ms; left > 1e-9; left -= frame) {
         const double step = std::min(left, frame);
         guarded([this, step] { program_.host().advance(step); });
+        playedMs_ += step;
         if (observer_ != nullptr) observer_->afterFrame(*this);
     }
 }
@@ -143,6 +148,8 @@ void Player::touch(const TargetFinder& find, const std::string& what) {
                 return;
             }
             why = reach.why;
+            // The phone's inventory panel: a player opens it for a slot, and closes it when it covers the screen.
+            if (opensPhonePanelFor(*target) || closesPhonePanelFor(*target)) continue;
         }
         if (waited >= options_.waitLimitMs) {
             throw PlayError("cannot touch " + what + " within " + std::to_string(static_cast<int>(options_.waitLimitMs / 1000)) +
@@ -168,8 +175,10 @@ void Player::pressKey(std::uint32_t code) {
 bool Player::isIdle() const {
     const auto running = game();
     if (!running || !running->view()) return false;
-    return !running->sceneNavigator()->isInTransition() && !running->savesHeld() &&
-           !running->animationManager()->isPlaying() && running->view()->sceneContainer()->mouseChildren();
+    // An animated transition locks the input from its start to its end; one without animation is over
+    // within its call.
+    return !running->savesHeld() && !running->animationManager()->isPlaying() &&
+           running->view()->sceneContainer()->mouseChildren();
 }
 
 void Player::save() {
@@ -263,27 +272,47 @@ Player::TargetFinder Player::shownOfClass(const std::string& className) const {
     };
 }
 
+Player::TargetFinder Player::shownNamed(const std::string& name) const {
+    return [this, name](std::string& why) -> DisplayObjectPtr {
+        auto found = TreeSearch::topmost(stage(), [&](const DisplayObject& object) { return object.name() == name; });
+        if (!found) why = "nothing named " + name + " is shown";
+        return found;
+    };
+}
+
 bool Player::phonePanelOpen() const {
-    const auto running = game();
-    auto phone = running ? std::dynamic_pointer_cast<zorvi::view::mobile::InventoryMobileView>(running->inventory()->view()) : nullptr;
+    const auto phone = phoneInventory();
     return phone && phone->isOpen();
 }
 
-void Player::touchSlot(const std::string& item) {
+void Player::touchSlot(const std::string& item) { touch(slot(item), "the slot of " + item); }
+
+std::shared_ptr<zorvi::view::mobile::InventoryMobileView> Player::phoneInventory() const {
     const auto running = game();
-    auto phone = running ? std::dynamic_pointer_cast<zorvi::view::mobile::InventoryMobileView>(running->inventory()->view()) : nullptr;
-    if (phone && !phone->isOpen()) {
-        touch([phone](std::string&) -> DisplayObjectPtr { return phone->iconContainer(); }, "the inventory icon");
-    }
-    touch(slot(item), "the slot of " + item);
+    return running ? std::dynamic_pointer_cast<zorvi::view::mobile::InventoryMobileView>(running->inventory()->view()) : nullptr;
 }
 
-void Player::touchSceneChild(const std::string& name) {
-    if (phonePanelOpen()) {
-        const auto phone = std::dynamic_pointer_cast<zorvi::view::mobile::InventoryMobileView>(game()->inventory()->view());
-        touch([phone](std::string&) -> DisplayObjectPtr { return phone->exitOverlay(); }, "the screen beside the inventory panel");
+bool Player::opensPhonePanelFor(const DisplayObject& target) {
+    const auto phone = phoneInventory();
+    if (!phone || phone->isOpen() || !phone->contains(&target) || phone->iconContainer()->contains(&target)) return false;
+    touch([phone](std::string&) -> DisplayObjectPtr { return phone->iconContainer(); }, "the inventory icon");
+    return true;
+}
+
+void Player::touchSceneChild(const std::string& name) { touch(sceneChild(name), name); }
+
+bool Player::closesPhonePanelFor(const DisplayObject& target) {
+    if (!phonePanelOpen()) return false;
+    const auto phone = phoneInventory();
+    const runtime::Rectangle bounds = target.getBounds(&stage());
+    const auto hit = stage().input().targetAt({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    bool underPanel = false;
+    for (const DisplayObject* object = hit.get(); object != nullptr; object = object->parent()) {
+        if (object == phone.get()) underPanel = true;
     }
-    touch(sceneChild(name), name);
+    if (!underPanel) return false;
+    touch([phone](std::string&) -> DisplayObjectPtr { return phone->exitOverlay(); }, "the screen beside the inventory panel");
+    return true;
 }
 
 void Player::closeDialogue() {
@@ -329,7 +358,9 @@ void Player::playOnce(const Action& action) {
         touch(menuButton(word(0)), "the menu button " + word(0));
     } else if (verb == "tap") {
         touchSceneChild(word(0));
-    } else if (verb == "tap-class") {
+    } else if (verb == "touch") {
+        touch(shownNamed(word(0)), word(0));
+    } else if (verb == "touch-class") {
         touch(shownOfClass(word(0)), word(0));
     } else if (verb == "slot") {
         touchSlot(word(0));
@@ -442,7 +473,6 @@ std::string Player::describeState() const {
         text += "; line " + open->activeLine().value_or("");
     }
     if (running->view() && !running->view()->sceneContainer()->mouseChildren()) text += "; input locked";
-    if (running->sceneNavigator()->isInTransition()) text += "; in a transition";
     if (running->savesHeld()) text += "; a step waits for its sound";
     if (running->animationManager()->isPlaying()) text += "; a cut-scene plays";
     return text;

@@ -1,6 +1,7 @@
 // Plays a script's actions on a program as a player would: every touch goes through the stage's pointer
 // input at a point where it reaches its target, every key through the key input, and time passes on the
-// virtual clock only. A touch waits, as a player does, until its target can be touched (a fade, a locked
+// virtual clock only. On the phone the inventory is a panel: opened for a slot, closed by a touch beside
+// it when it covers the next target. A touch waits, as a player does, until its target can be touched (a fade, a locked
 // input, a sound that must end first), and fails when it cannot be within the wait limit; an expectation
 // waits the same way for its fact. Whatever the game throws out of a touch or a tick fails the play.
 //
@@ -25,6 +26,9 @@ class Stage;
 }  // namespace runtime
 namespace zorvi::model {
 class Game;
+}
+namespace zorvi::view::mobile {
+class InventoryMobileView;
 }
 
 namespace play {
@@ -98,10 +102,9 @@ public:
     TargetFinder menuButton(const std::string& id) const;
     TargetFinder questionButton(const std::string& key) const;
     TargetFinder shownOfClass(const std::string& className) const;
+    TargetFinder shownNamed(const std::string& name) const;
 
-    // The item's slot, opening the phone's inventory panel first where it is closed.
     void touchSlot(const std::string& item);
-    // A child of the current scene, closing the phone's panel first where it is open.
     void touchSceneChild(const std::string& name);
     // Every line of the open dialogue (waiting for one to open), until it closes.
     void closeDialogue();
@@ -114,8 +117,9 @@ public:
     std::string currentScene() const;
     runtime::Stage& stage() const;
     FrameMeter& meter() { return meter_; }
-    // Touches and keys made so far.
+    // Touches and keys made so far, and the virtual time played.
     int touches() const { return touches_; }
+    double playedMs() const { return playedMs_; }
 
 private:
     void playRepeated(const Action& action);
@@ -125,12 +129,18 @@ private:
     void guarded(const std::function<void()>& work);
     void afterInput();
     bool phonePanelOpen() const;
+    // Where the phone's open inventory panel covers the target, closes it by a touch beside it.
+    bool closesPhonePanelFor(const runtime::DisplayObject& target);
+    // Where the target is in the phone's closed panel, opens it by a touch on its icon.
+    bool opensPhonePanelFor(const runtime::DisplayObject& target);
+    std::shared_ptr<zorvi::view::mobile::InventoryMobileView> phoneInventory() const;
 
     Program& program_;
     PlayOptions options_;
     FrameMeter meter_;
     Observer* observer_ = nullptr;
     int touches_ = 0;
+    double playedMs_ = 0;
 };
 
 }  // namespace play

@@ -19,7 +19,7 @@ struct VerbRule {
 const std::map<std::string, VerbRule, std::less<>>& verbs() {
     static const std::map<std::string, VerbRule, std::less<>> rules{
         {"start", {0, false}},   {"restart", {0, false}},  {"menu", {1, false}},   {"tap", {1, true}},
-        {"tap-class", {1, true}}, {"slot", {1, true}},     {"use", {2, false}},    {"combine", {2, false}},
+        {"touch", {1, true}},    {"touch-class", {1, true}}, {"slot", {1, true}},     {"use", {2, false}},    {"combine", {2, false}},
         {"dialog", {0, true}},   {"close", {0, false}},    {"back", {0, true}},    {"icon", {1, false}},
         {"answer", {1, false}},  {"point", {2, true}},     {"key", {1, true}},     {"wait", {1, false}},
         {"idle", {0, false}},    {"save", {0, false}},     {"screenshot", {1, false}}, {"expect", {-1, false}},

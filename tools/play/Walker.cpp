@@ -52,7 +52,11 @@ void Walker::playStep(const Step& step) {
         return;
     }
     say("step " + step.title);
-    goTo(step.scene, step.line);
+    try {
+        goTo(step.scene);
+    } catch (const PlayError& error) {
+        throw PlayError(script_.file + ":" + std::to_string(step.line) + ": the way to " + step.scene + ": " + error.what());
+    }
     for (const Action& action : step.actions) player_.play(action, script_.file);
     if (step.done) {
         Action check{step.line, "expect", {}, step.done, "done " + step.done->text};
@@ -74,25 +78,27 @@ std::vector<Walker::Hop> Walker::chainTo(const std::string& scene, const std::st
     return {};
 }
 
-void Walker::goTo(const std::string& scene, int line) {
-    if (player_.currentScene() == scene) return;
-    const std::vector<std::string> stack = player_.sceneStack();
-    const std::vector<Hop> chain = stack.empty() ? std::vector<Hop>{} : chainTo(scene, stack.front());
-    if (chain.empty()) {
-        throw PlayError(script_.file + ":" + std::to_string(line) + ": no route leads to " + scene + " (" + player_.describeState() + ")");
-    }
-    std::size_t shared = 0;
-    while (shared < stack.size() && shared < chain.size() && stack[shared] == chain[shared].scene) ++shared;
-    for (std::size_t depth = stack.size(); depth > shared; --depth) {
-        player_.touch(player_.backButton(), "the back button");
-        player_.waitUntil([this, depth] { return player_.sceneStack().size() < depth; }, player_.options().waitLimitMs,
-                          "the zoom-out");
-    }
-    for (std::size_t hop = shared; hop < chain.size(); ++hop) {
-        for (const Action& action : chain[hop].route->actions) player_.play(action, script_.file);
-        const std::string& next = chain[hop].scene;
-        player_.waitUntil([this, &next] { return player_.currentScene() == next; }, player_.options().waitLimitMs,
-                          "the way into " + next);
+void Walker::goTo(const std::string& scene) {
+    for (int moves = 0; player_.currentScene() != scene; ++moves) {
+        if (moves > MAX_DEPTH * 2) throw PlayError("the way to " + scene + " does not end (" + player_.describeState() + ")");
+        // Where the player stands once what is under way has ended (a fade, a script's own zoom-out).
+        player_.waitUntil([this] { return player_.isIdle(); }, player_.options().waitLimitMs, "a moment with nothing running");
+        if (player_.currentScene() == scene) return;
+        const std::vector<std::string> stack = player_.sceneStack();
+        const std::vector<Hop> chain = stack.empty() ? std::vector<Hop>{} : chainTo(scene, stack.front());
+        if (chain.empty()) throw PlayError("no route leads to " + scene + " (" + player_.describeState() + ")");
+        std::size_t shared = 0;
+        while (shared < stack.size() && shared < chain.size() && stack[shared] == chain[shared].scene) ++shared;
+        if (stack.size() > shared) {
+            player_.touch(player_.backButton(), "the back button");
+            player_.waitUntil([this, &stack] { return player_.sceneStack() != stack; }, player_.options().waitLimitMs,
+                              "the zoom-out");
+            continue;
+        }
+        const Hop& next = chain[shared];
+        for (const Action& action : next.route->actions) player_.play(action, script_.file);
+        player_.waitUntil([this, &next] { return player_.currentScene() == next.scene; }, player_.options().waitLimitMs,
+                          "the way into " + next.scene);
     }
 }
 

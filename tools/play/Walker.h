@@ -26,7 +26,7 @@ public:
 
     void playStep(const Step& step);
     // Reaches the scene by touches; a PlayError when no route leads there from the location.
-    void goTo(const std::string& scene, int line);
+    void goTo(const std::string& scene);
     // Ends what stands in the way of the next step: a dialogue, a selection, a question, a web page.
     void tieUpLooseEnds();
 
