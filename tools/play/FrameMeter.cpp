@@ -65,6 +65,15 @@ FrameMeter::Figures FrameMeter::figures() const {
     return figures;
 }
 
+std::vector<FrameMeter::Frame> FrameMeter::longest(std::size_t count) const {
+    std::vector<Frame> sorted = frames_;
+    const auto shown = std::min(count, sorted.size());
+    std::partial_sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(shown), sorted.end(),
+                      [](const Frame& one, const Frame& other) { return one.ms > other.ms; });
+    sorted.resize(shown);
+    return sorted;
+}
+
 double FrameMeter::threadMs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);

@@ -39,6 +39,8 @@ public:
 
     Figures figures() const;
     const std::vector<Frame>& frames() const { return frames_; }
+    // The longest frames, longest first.
+    std::vector<Frame> longest(std::size_t count) const;
 
 private:
     void endFrame();

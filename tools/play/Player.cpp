@@ -6,6 +6,7 @@
 #include "play/Program.h"
 #include "play/Reach.h"
 #include "play/TreeSearch.h"
+#include "runtime/ads/InterstitialScreen.h"
 #include "runtime/data/LocalStore.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Rectangle.h"
@@ -148,8 +149,9 @@ void Player::touch(const TargetFinder& find, const std::string& what) {
                 return;
             }
             why = reach.why;
-            // The phone's inventory panel: a player opens it for a slot, and closes it when it covers the screen.
-            if (opensPhonePanelFor(*target) || closesPhonePanelFor(*target)) continue;
+            // The phone's inventory panel: a player opens it for a slot, and closes it when it covers the screen;
+            // an advert over the game is closed.
+            if (opensPhonePanelFor(*target) || closesPhonePanelFor(*target) || closesAdvertOver(*target)) continue;
         }
         if (waited >= options_.waitLimitMs) {
             throw PlayError("cannot touch " + what + " within " + std::to_string(static_cast<int>(options_.waitLimitMs / 1000)) +
@@ -290,6 +292,20 @@ void Player::touchSlot(const std::string& item) { touch(slot(item), "the slot of
 std::shared_ptr<zorvi::view::mobile::InventoryMobileView> Player::phoneInventory() const {
     const auto running = game();
     return running ? std::dynamic_pointer_cast<zorvi::view::mobile::InventoryMobileView>(running->inventory()->view()) : nullptr;
+}
+
+bool Player::closesAdvertOver(const DisplayObject& target) {
+    const runtime::Rectangle bounds = target.getBounds(&stage());
+    const auto hit = stage().input().targetAt({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    for (const DisplayObject* object = hit.get(); object != nullptr; object = object->parent()) {
+        if (const auto* advert = dynamic_cast<const runtime::InterstitialScreen*>(object)) {
+            const auto close = advert->closeButton();
+            touch([close](std::string&) -> DisplayObjectPtr { return close; }, "the advert's close button");
+            ++advertsClosed_;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Player::opensPhonePanelFor(const DisplayObject& target) {

@@ -1,7 +1,7 @@
 // Plays a script's actions on a program as a player would: every touch goes through the stage's pointer
 // input at a point where it reaches its target, every key through the key input, and time passes on the
 // virtual clock only. On the phone the inventory is a panel: opened for a slot, closed by a touch beside
-// it when it covers the next target. A touch waits, as a player does, until its target can be touched (a fade, a locked
+// it when it covers the next target; an advert that covers the next target is closed. A touch waits, as a player does, until its target can be touched (a fade, a locked
 // input, a sound that must end first), and fails when it cannot be within the wait limit; an expectation
 // waits the same way for its fact. Whatever the game throws out of a touch or a tick fails the play.
 //
@@ -120,6 +120,7 @@ public:
     // Touches and keys made so far, and the virtual time played.
     int touches() const { return touches_; }
     double playedMs() const { return playedMs_; }
+    int advertsClosed() const { return advertsClosed_; }
 
 private:
     void playRepeated(const Action& action);
@@ -133,6 +134,8 @@ private:
     bool closesPhonePanelFor(const runtime::DisplayObject& target);
     // Where the target is in the phone's closed panel, opens it by a touch on its icon.
     bool opensPhonePanelFor(const runtime::DisplayObject& target);
+    // Where an advert covers the target, closes it by its close button.
+    bool closesAdvertOver(const runtime::DisplayObject& target);
     std::shared_ptr<zorvi::view::mobile::InventoryMobileView> phoneInventory() const;
 
     Program& program_;
@@ -141,6 +144,7 @@ private:
     Observer* observer_ = nullptr;
     int touches_ = 0;
     double playedMs_ = 0;
+    int advertsClosed_ = 0;
 };
 
 }  // namespace play

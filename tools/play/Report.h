@@ -6,6 +6,7 @@
 #include <string>
 
 #include "play/FrameMeter.h"
+#include "play/Script.h"
 
 namespace play {
 
@@ -24,8 +25,12 @@ private:
 };
 
 struct Report {
-    static void frames(std::ostream& out, const FrameMeter::Figures& figures, const std::string& file);
+    // The figures, then the longest frames with the script line each was played for.
+    static void frames(std::ostream& out, const FrameMeter& meter, const Script& script, std::size_t longest);
+    // The virtual time is left out when it is 0.
     static void time(std::ostream& out, const ProcessClock& clock, double virtualSeconds);
+    // How many lines the debug trace wrote, and each distinct line once, with its count.
+    static void trace(std::ostream& out, const std::vector<std::string>& lines, bool each);
 };
 
 }  // namespace play

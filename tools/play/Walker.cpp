@@ -1,7 +1,10 @@
 #include "play/Walker.h"
 
+#include "game/MarlowickSplash.h"
+#include "game/MenuButtons.h"
 #include "play/Player.h"
 #include "play/Program.h"
+#include "runtime/ads/InterstitialScreen.h"
 #include "zorvi/model/Game.h"
 #include "zorvi/model/Inventory.h"
 #include "zorvi/model/Item.h"
@@ -17,6 +20,8 @@ constexpr int MAX_DEPTH = 8;
 constexpr int MAX_LOOSE_ENDS = 40;
 // The in-app web page's exit button: the shell shows the Interface movie's "ExitButton" over the page.
 const std::string WEB_PAGE_EXIT_CLASS = "ExitButton";
+const std::string& NEW_GAME = game::MenuButtons::BUTTON_NEW_GAME;
+const std::string& CONTINUE = game::MenuButtons::BUTTON_CONTINUE;
 
 }  // namespace
 
@@ -37,6 +42,27 @@ void Walker::playThrough() {
     }
 }
 
+void Walker::playOpening() {
+    for (const Entry& entry : script_.entries) {
+        if (entry.step) return;
+        say("  " + entry.action->text);
+        player_.play(*entry.action, script_.file);
+    }
+}
+
+void Walker::enterGame() {
+    say("the program started, the game entered");
+    player_.startProgram();
+    if (player_.game()) return;
+    std::string why;
+    // A touch on the sponsor's logo skips the splash.
+    if (player_.shownOfClass("MarlowickSplash")(why)) player_.touch(player_.shownNamed(game::MarlowickSplash::LOGO_NAME), "the splash's logo");
+    player_.waitUntil([this] { return player_.program().menuButton(NEW_GAME) != nullptr; }, player_.options().waitLimitMs,
+                      "the menu's buttons");
+    player_.touch(player_.menuButton(player_.program().menuButton(CONTINUE) ? CONTINUE : NEW_GAME), "the menu's button");
+    player_.waitUntil([this] { return player_.isIdle(); }, player_.options().waitLimitMs, "the game");
+}
+
 void Walker::finish() {
     tieUpLooseEnds();
     for (const Step* step : script_.steps()) {
@@ -52,6 +78,7 @@ void Walker::playStep(const Step& step) {
         return;
     }
     say("step " + step.title);
+    player_.meter().setLine(step.line);
     try {
         goTo(step.scene);
     } catch (const PlayError& error) {
@@ -108,7 +135,9 @@ void Walker::tieUpLooseEnds() {
         player_.waitUntil([&] { return player_.holds(ending); }, player_.options().waitLimitMs, "a moment with nothing running");
         if (player_.program().endingScreen() || !player_.game()) return;
         std::string why;
-        if (player_.questionButton("buttonOK")(why)) {
+        if (player_.shownOfClass("InterstitialScreen")(why)) {
+            player_.touch(player_.shownNamed(runtime::InterstitialScreen::CLOSE_BUTTON_NAME), "the advert's close button");
+        } else if (player_.questionButton("buttonOK")(why)) {
             player_.touch(player_.questionButton("buttonOK"), "the answer buttonOK");
         } else if (player_.shownOfClass(WEB_PAGE_EXIT_CLASS)(why)) {
             player_.touch(player_.shownOfClass(WEB_PAGE_EXIT_CLASS), "the web page's exit button");

@@ -20,6 +20,11 @@ public:
 
     // The whole script in its order: the actions outside the steps, and every step not yet done.
     void playThrough();
+    // The actions before the first step: the program's start and the way into a new game.
+    void playOpening();
+    // The program started and the game entered as a player does: the splash skipped, Continue where the
+    // menu offers it, else Play (a program without a menu enters its game by itself).
+    void enterGame();
     // From the game as it stands: its loose ends tied up, then every step not yet done, in order; the
     // actions outside the steps (the program's start, the menu, saves and restarts) are left out.
     void finish();

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "play/EveryStep.h"
+#include "play/Monkey.h"
 #include "play/Player.h"
 #include "play/Report.h"
 #include "play/Script.h"
 #include "play/ShellProgram.h"
 #include "play/Walker.h"
+#include "runtime/core/Trace.h"
 #include "runtime/host/HeadlessHost.h"
 
 namespace {
@@ -19,19 +22,35 @@ namespace {
 const char* const USAGE =
     "usage: play [options] SCRIPT\n"
     "Plays the script's actions on the whole program headless and reports the frames' work.\n"
+    "Modes (one of):\n"
+    "  (none)               play the script through\n"
+    "  --every-step         save at every moment of the walk, and finish the game from each save\n"
+    "  --shard K/N          with --every-step: finish only the saves numbered K modulo N (0/1)\n"
+    "  --monkey TOUCHES     the script's opening, then random touches (--seed S, default 1), then the walk\n"
+    "                       finished from where they left the game\n"
+    "Options:\n"
     "  --screen WxH[@DPI]   the device's screen (default 1280x800@160, a phone; 1024x768@132 is a tablet)\n"
     "  --debugger           run as under a debugger: no splash\n"
     "  --data FOLDER        keep the program's stores in this folder (default: a fresh one, removed after)\n"
     "  --screenshots FOLDER where the script's screenshots go (default: the current folder), and\n"
     "                       failure.png, the screen when a play fails\n"
     "  --wait-limit MS      how long a touch waits for its target and an expectation for its fact (15000)\n"
-    "  --log                print each step and action as it is played\n";
+    "  --frames N           list the N longest frames with their script lines (5)\n"
+    "  --log                print each step and action as it is played, and every line of the trace\n";
+
+enum class Mode { Play, EveryStep, Monkey };
 
 struct Arguments {
+    Mode mode = Mode::Play;
+    int shard = 0;
+    int shards = 1;
+    int monkeyTouches = 10000;
+    unsigned seed = 1;
     std::string script;
     play::ShellOptions shell;
     play::PlayOptions play;
     bool log = false;
+    std::size_t longestFrames = 5;
     // A failed play leaves its screen as failure.png in the screenshot folder, when one is given.
     bool screenshotOnFailure = false;
 };
@@ -67,8 +86,23 @@ Arguments parse(const std::vector<std::string>& words) {
             arguments.screenshotOnFailure = true;
         } else if (word == "--wait-limit") {
             arguments.play.waitLimitMs = std::stod(value());
+        } else if (word == "--every-step") {
+            arguments.mode = Mode::EveryStep;
+        } else if (word == "--shard") {
+            const std::string shard = value();
+            if (std::sscanf(shard.c_str(), "%d/%d", &arguments.shard, &arguments.shards) != 2 || arguments.shards < 1 ||
+                arguments.shard < 0 || arguments.shard >= arguments.shards) {
+                throw std::invalid_argument("--shard reads K/N with 0 <= K < N, not \"" + shard + "\"");
+            }
+        } else if (word == "--monkey") {
+            arguments.mode = Mode::Monkey;
+            arguments.monkeyTouches = std::stoi(value());
+        } else if (word == "--seed") {
+            arguments.seed = static_cast<unsigned>(std::stoul(value()));
         } else if (word == "--log") {
             arguments.log = true;
+        } else if (word == "--frames") {
+            arguments.longestFrames = std::stoul(value());
         } else if (!word.empty() && word[0] == '-') {
             throw std::invalid_argument("no option " + word);
         } else if (arguments.script.empty()) {
@@ -100,9 +134,71 @@ int playThrough(const Arguments& arguments, const play::Script& script) {
     std::cout << "play: " << script.file << ": played to its end: " << walker.playedSteps() << " steps ("
               << walker.skippedSteps().size() << " done already), " << player.touches() << " touches; " << player.describeState()
               << "\n";
-    play::Report::frames(std::cout, player.meter().figures(), script.file);
+    play::Report::frames(std::cout, player.meter(), script, arguments.longestFrames);
     play::Report::time(std::cout, clock, player.playedMs() / 1000);
     return 0;
+}
+
+int monkey(const Arguments& arguments, const play::Script& script) {
+    const play::ProcessClock clock;
+    play::ShellProgram program(arguments.shell);
+    play::Player player(program, arguments.play);
+    play::Walker walker(player, script, arguments.log ? &std::cout : nullptr);
+    play::Monkey monkey(player, arguments.seed);
+    std::string stage = "the opening";
+    try {
+        walker.playOpening();
+        stage = "the monkey";
+        monkey.touch(arguments.monkeyTouches);
+        std::cout << "play: " << arguments.monkeyTouches << " monkey touches (seed " << arguments.seed << ") left: " << player.describeState()
+                  << "\n  by aim:";
+        for (const auto& [kind, touches] : monkey.touchesByKind()) std::cout << " " << kind << " " << touches << ";";
+        std::cout << "\n";
+        stage = "the walk from there";
+        walker.finish();
+        for (const char* fact : {"ending", "not save"}) {
+            player.play(play::Action{0, "expect", {}, play::Script::parseFact(fact, 0, script.file), std::string("expect ") + fact}, script.file);
+        }
+    } catch (const play::PlayError& error) {
+        std::cerr << "play: " << stage << " fails: " << error.what() << "\n";
+        return 1;
+    }
+    std::cout << "play: the walk from there finished the game: " << walker.playedSteps() << " steps played, "
+              << walker.skippedSteps().size() << " done by the monkey\n";
+    play::Report::frames(std::cout, player.meter(), script, arguments.longestFrames);
+    play::Report::time(std::cout, clock, player.playedMs() / 1000);
+    return 0;
+}
+
+int everyStep(const Arguments& arguments, const play::Script& script) {
+    const play::ProcessClock clock;
+    play::EveryStep::Options options;
+    options.play = arguments.play;
+    options.shard = arguments.shard;
+    options.shards = arguments.shards;
+    options.log = arguments.log ? &std::cout : nullptr;
+    play::ShellOptions shell = arguments.shell;
+    shell.dataFolder.reset();
+    play::EveryStep run(script, [&shell] { return std::make_unique<play::ShellProgram>(shell); }, options);
+    try {
+        run.record();
+    } catch (const play::PlayError& error) {
+        std::cerr << "play: the walk itself fails: " << error.what() << "\n";
+        return 1;
+    }
+    const std::size_t saves = run.saves().size();
+    const std::size_t mine = saves / static_cast<std::size_t>(arguments.shards) +
+                             (static_cast<std::size_t>(arguments.shard) < saves % static_cast<std::size_t>(arguments.shards) ? 1 : 0);
+    std::cout << "play: " << script.file << ": saved at " << run.moments() << " moments (" << run.momentsInsideWaits()
+              << " inside sound waits): " << saves << " distinct saves; finishing " << mine << " of them (shard "
+              << arguments.shard << "/" << arguments.shards << ")\n";
+    const std::vector<play::EveryStep::Failure> failures = run.finishAll();
+    for (const play::EveryStep::Failure& failure : failures) {
+        std::cerr << "play: the save " << failure.moment << " does not finish: " << failure.error << "\n";
+    }
+    std::cout << "play: " << mine - failures.size() << " of " << mine << " saves finished the game\n";
+    play::Report::time(std::cout, clock, 0);
+    return failures.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -120,11 +216,20 @@ int main(int argc, char** argv) {
         std::cerr << "play: " << error.what() << "\n" << USAGE;
         return 2;
     }
+    // The game's soft warnings are counted and listed at the end rather than mixed into the report.
+    const runtime::Trace::Capture trace;
+    int status = 0;
     try {
         const play::Script script = play::Script::read(arguments.script);
-        return playThrough(arguments, script);
+        switch (arguments.mode) {
+            case Mode::Play: status = playThrough(arguments, script); break;
+            case Mode::EveryStep: status = everyStep(arguments, script); break;
+            case Mode::Monkey: status = monkey(arguments, script); break;
+        }
     } catch (const play::ScriptError& error) {
         std::cerr << "play: " << error.what() << "\n";
         return 2;
     }
+    play::Report::trace(std::cout, trace.lines(), arguments.log || status != 0);
+    return status;
 }
