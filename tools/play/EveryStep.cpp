@@ -32,7 +32,9 @@ public:
     void afterFrame(Player& player) override {
         const auto game = player.game();
         const bool held = game && game->savesHeld();
-        if (held && player.playedMs() - lastWaitMoment_ >= run_.options_.waitMomentMs) {
+        // A step waiting for its sound, a fade, a rule's sound: the input is locked or the saves are held.
+        const bool waiting = held || (game && game->view() && !game->view()->sceneContainer()->mouseChildren());
+        if (waiting && player.playedMs() - lastWaitMoment_ >= run_.options_.waitMomentMs) {
             lastWaitMoment_ = player.playedMs();
             moment(player, true);
         }
@@ -54,7 +56,7 @@ private:
         ++run_.moments_;
         if (insideWait) ++run_.momentsInsideWaits_;
         player.save();
-        keep(player, std::string(insideWait ? "inside a sound wait" : "after a touch"));
+        keep(player, std::string(insideWait ? "inside a wait" : "after a touch"));
     }
 
     void keep(Player& player, const std::string& what) {
@@ -113,9 +115,6 @@ std::vector<EveryStep::Failure> EveryStep::finish(std::size_t save) {
     try {
         walker.enterGame();
         walker.finish();
-        for (const char* fact : {"ending", "not save"}) {
-            player.play(Action{0, "expect", {}, Script::parseFact(fact, 0, script_.file), std::string("expect ") + fact}, script_.file);
-        }
     } catch (const PlayError& error) {
         return {{kept.moment, error.what()}};
     }

@@ -1,7 +1,7 @@
 // Every step of a walk saved and finished from: the script is played through once, and at every moment a
-// player could stop the program -- after each touch, and inside each step that waits for its sound -- the
-// game is saved as the autosave and the hints icon save it and the store is copied as it is on the disk
-// then. Every distinct copy is then continued in a fresh program, and the walk finished from there by its
+// player could stop the program -- after each touch, and inside each wait: a step waiting for its sound
+// (the game holds its saves), a fade or a rule's sound (the input is locked) -- the game is saved as the
+// autosave and the hints icon save it, and the store is copied as it is on the disk then. Every distinct copy is then continued in a fresh program, and the walk finished from there by its
 // steps: a save that leaves a game that cannot be finished fails the run.
 //
 // The finishing runs can be shared out: shard k of n finishes the copies whose number is k modulo n.
@@ -29,7 +29,7 @@ public:
         PlayOptions play;
         int shard = 0;
         int shards = 1;
-        // The shortest virtual time between two saves inside one sound wait.
+        // The shortest virtual time between two saves inside one wait.
         double waitMomentMs = 250;
         std::ostream* log = nullptr;
     };

@@ -133,8 +133,8 @@ void Player::waitUntil(const std::function<bool()>& condition, double limitMs, c
 
 void Player::afterInput() {
     ++touches_;
-    if (observer_ != nullptr) observer_->afterTouch(*this);
     advance(options_.touchPauseMs);
+    if (observer_ != nullptr) observer_->afterTouch(*this);
 }
 
 void Player::touch(const TargetFinder& find, const std::string& what) {

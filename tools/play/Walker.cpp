@@ -1,5 +1,7 @@
 #include "play/Walker.h"
 
+#include <algorithm>
+
 #include "game/MarlowickSplash.h"
 #include "game/MenuButtons.h"
 #include "play/Player.h"
@@ -68,6 +70,15 @@ void Walker::finish() {
     for (const Step* step : script_.steps()) {
         playStep(*step);
         tieUpLooseEnds();
+    }
+    playClosing();
+}
+
+void Walker::playClosing() {
+    const auto last = std::find_if(script_.entries.rbegin(), script_.entries.rend(), [](const Entry& entry) { return entry.step.has_value(); });
+    for (auto entry = last.base(); entry != script_.entries.end(); ++entry) {
+        say("  " + entry->action->text);
+        player_.play(*entry->action, script_.file);
     }
 }
 

@@ -25,9 +25,12 @@ public:
     // The program started and the game entered as a player does: the splash skipped, Continue where the
     // menu offers it, else Play (a program without a menu enters its game by itself).
     void enterGame();
-    // From the game as it stands: its loose ends tied up, then every step not yet done, in order; the
-    // actions outside the steps (the program's start, the menu, saves and restarts) are left out.
+    // From the game as it stands: its loose ends tied up, then every step not yet done, in order, and the
+    // script's closing; the other actions outside the steps (the program's start, the menu, saves and
+    // restarts) are left out.
     void finish();
+    // The actions after the last step: what holds at the end of the walk.
+    void playClosing();
 
     void playStep(const Step& step);
     // Reaches the scene by touches; a PlayError when no route leads there from the location.

@@ -17,6 +17,11 @@
 #include "runtime/core/Trace.h"
 #include "runtime/host/HeadlessHost.h"
 
+// In a sanitizer build: the caches that fontconfig and pango keep for the life of the process are no
+// leaks of ours (the test binaries' entry point names the same libraries).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libpango\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 namespace {
 
 const char* const USAGE =
@@ -156,9 +161,6 @@ int monkey(const Arguments& arguments, const play::Script& script) {
         std::cout << "\n";
         stage = "the walk from there";
         walker.finish();
-        for (const char* fact : {"ending", "not save"}) {
-            player.play(play::Action{0, "expect", {}, play::Script::parseFact(fact, 0, script.file), std::string("expect ") + fact}, script.file);
-        }
     } catch (const play::PlayError& error) {
         std::cerr << "play: " << stage << " fails: " << error.what() << "\n";
         return 1;
@@ -190,7 +192,7 @@ int everyStep(const Arguments& arguments, const play::Script& script) {
     const std::size_t mine = saves / static_cast<std::size_t>(arguments.shards) +
                              (static_cast<std::size_t>(arguments.shard) < saves % static_cast<std::size_t>(arguments.shards) ? 1 : 0);
     std::cout << "play: " << script.file << ": saved at " << run.moments() << " moments (" << run.momentsInsideWaits()
-              << " inside sound waits): " << saves << " distinct saves; finishing " << mine << " of them (shard "
+              << " inside waits): " << saves << " distinct saves; finishing " << mine << " of them (shard "
               << arguments.shard << "/" << arguments.shards << ")\n";
     const std::vector<play::EveryStep::Failure> failures = run.finishAll();
     for (const play::EveryStep::Failure& failure : failures) {
@@ -231,5 +233,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     play::Report::trace(std::cout, trace.lines(), arguments.log || status != 0);
+    // Before the sanitizers' leak check, which ends the process on its own.
+    std::cout.flush();
     return status;
 }
