@@ -76,18 +76,30 @@ Menu::Menu(std::shared_ptr<MenuBackground> menuBackground, const std::shared_ptr
     Utility::createNativeApplicationClass().setSystemIdleMode(Utility::createSystemIdleModeClass().keepAwake);
     context_ = std::make_shared<Tavik::ManagedObjectContext>();
     settings_ = SharedSettings::getSettings();
-    if (Screen::isTablet()) {
-        settings_->skinAsset = EmbeddedAssets::SKIN_TABLET;
-        settings_->platform = GameSettings::PLATFORM_TABLET;
-    } else {
-        settings_->skinAsset = EmbeddedAssets::SKIN_MOBILE;
-        settings_->platform = GameSettings::PLATFORM_MOBILE;
-    }
+    choosePlatform(*settings_);
     assetManager_ = std::make_shared<zorvi::gameplay::AssetManager>();
     // The menu owns the catalogue, and the listener goes with its one announcement.
     catalogueComplete_ = assetManager_->addEventListener(zorvi::gameplay::AssetManager::COMPLETE,
                                                          [this](runtime::Event&) { refreshInterface(); });
     assetManager_->addEmbeddedAssets(EmbeddedAssets::manifest());
+}
+
+void Menu::choosePlatform(GameSettings& settings) {
+    // A flavour the user asked for (to try it on a desktop) comes first; otherwise tablet or phone by the screen.
+    const std::string& asked = runtime::DeviceFacts::current().flavour();
+    if (asked == runtime::DeviceFacts::FLAVOUR_TV) {
+        settings.skinAsset = EmbeddedAssets::SKIN_TV;
+        settings.platform = GameSettings::PLATFORM_TV;
+    } else if (asked == runtime::DeviceFacts::FLAVOUR_WEB) {
+        settings.skinAsset = EmbeddedAssets::SKIN_WEB;
+        settings.platform = GameSettings::PLATFORM_WEB;
+    } else if (asked == runtime::DeviceFacts::FLAVOUR_TABLET || (asked.empty() && Screen::isTablet())) {
+        settings.skinAsset = EmbeddedAssets::SKIN_TABLET;
+        settings.platform = GameSettings::PLATFORM_TABLET;
+    } else {
+        settings.skinAsset = EmbeddedAssets::SKIN_MOBILE;
+        settings.platform = GameSettings::PLATFORM_MOBILE;
+    }
 }
 
 Menu::~Menu() { assetManager_->removeEventListener(catalogueComplete_); }
@@ -130,7 +142,7 @@ void Menu::refreshInterface() {
 }
 
 void Menu::addButtons() {
-    buttons_ = std::make_shared<MenuButtons>(*assetManager_, false, Save::hasGameSave(SharedSettings::SAVE_LOCATION));
+    buttons_ = std::make_shared<MenuButtons>(*assetManager_, settings_->platform == GameSettings::PLATFORM_WEB, Save::hasGameSave(SharedSettings::SAVE_LOCATION));
     buttons_->on<MenuEvent>(MenuEvent::BUTTON_TOUCHED, [this](MenuEvent& touched) { onButtonTouched(touched.button); });
     addChild(buttons_);
 }

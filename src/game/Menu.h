@@ -86,6 +86,8 @@ public:
     std::string className() const override { return "Menu"; }
 
 private:
+    // The platform and its skin: the flavour the user asked for, else tablet or phone by the screen.
+    static void choosePlatform(zorvi::gameplay::GameSettings& settings);
     void showSplash(runtime::Stage& stage);
     void startAdverts();
     void addButtons();

@@ -42,6 +42,7 @@ void MenuFlow::startHost() {
     host_ = std::make_unique<runtime::HeadlessHost>(options_.screen.width, options_.screen.height);
     host_->device().setScreen(options_.screen);
     host_->device().setDebugger(options_.debugger);
+    host_->device().setFlavour(options_.flavour);
     downloads_ = std::make_unique<runtime::DownloadService>(host_->time().scheduler());
     sounds_ = std::make_unique<zorvi::fixture::RecordingSoundPlayer>(*host_);
 }

@@ -29,6 +29,8 @@ struct MenuFlowOptions {
     runtime::ScreenFacts screen{1280, 800, 160};
     // A debugging runtime shows no splash, so that the menu is there at once.
     bool debugger = true;
+    // The flavour the user asked for (DeviceFacts::FLAVOUR_TV …); empty leaves the choice to the game.
+    std::string flavour = {};
     // The game's own scene scripts and intro where its settings have them, in place of the placeholders.
     bool gameScripts = false;
 };

@@ -25,6 +25,7 @@
 #include "runtime/display/TextField.h"
 #include "zorvi/gameplay/AnimationManager.h"
 #include "zorvi/gameplay/AssetManager.h"
+#include "zorvi/gameplay/KeyboardHighlights.h"
 #include "zorvi/gameplay/Save.h"
 #include "zorvi/model/Dialog.h"
 #include "zorvi/model/DialogManager.h"
@@ -113,6 +114,31 @@ TEST(MenuTest, ATabletScreenGetsTheTabletSkin) {
     EXPECT_EQ(flow.menu().settings()->skinAsset, EmbeddedAssets::SKIN_TABLET);
     flow.startNewGame();
     EXPECT_EQ(flow.game()->sceneNavigator()->currentScene()->name(), "Scene1");
+}
+
+TEST(MenuTest, AFlavourTheUserAskedForChoosesThePlatformAndSkinWhateverTheScreen) {
+    using zorvi::gameplay::GameSettings;
+    struct Case {
+        std::string flavour;
+        std::string platform;
+        std::string skin;
+    };
+    for (const Case& row : {Case{runtime::DeviceFacts::FLAVOUR_TV, GameSettings::PLATFORM_TV, EmbeddedAssets::SKIN_TV},
+                            Case{runtime::DeviceFacts::FLAVOUR_WEB, GameSettings::PLATFORM_WEB, EmbeddedAssets::SKIN_WEB},
+                            Case{runtime::DeviceFacts::FLAVOUR_TABLET, GameSettings::PLATFORM_TABLET,
+                                 EmbeddedAssets::SKIN_TABLET},
+                            Case{runtime::DeviceFacts::FLAVOUR_MOBILE, GameSettings::PLATFORM_MOBILE,
+                                 EmbeddedAssets::SKIN_MOBILE}}) {
+        SCOPED_TRACE(row.flavour);
+        // A tablet's screen, so that only the asked-for flavour can make a phone of it.
+        MenuFlow flow({.screen = {1024, 768, 132}, .flavour = row.flavour});
+        flow.start();
+        EXPECT_EQ(flow.menu().settings()->platform, row.platform);
+        EXPECT_EQ(flow.menu().settings()->skinAsset, row.skin);
+        flow.startNewGame();
+        EXPECT_EQ(flow.game()->sceneNavigator()->currentScene()->name(), "Scene1");
+        EXPECT_EQ(flow.game()->keyboardHighlights() != nullptr, row.platform == GameSettings::PLATFORM_TV);
+    }
 }
 
 TEST(MenuTest, TheSplashCoversTheLoadingMenuAndWaitsOnFrame235UntilTouched) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace runtime {
 
@@ -19,6 +20,11 @@ public:
     static constexpr const char* ARM = "ARM";
     // The runtime's own version, as it follows the operating-system prefix in versionText().
     static constexpr const char* RUNTIME_VERSION = "1,0,0,0";
+    // The platform flavours a program may be asked to play as.
+    static constexpr const char* FLAVOUR_TABLET = "tablet";
+    static constexpr const char* FLAVOUR_MOBILE = "mobile";
+    static constexpr const char* FLAVOUR_TV = "tv";
+    static constexpr const char* FLAVOUR_WEB = "web";
 
     // Installs itself as the run's device facts.
     DeviceFacts();
@@ -43,8 +49,15 @@ public:
     const ScreenFacts& screen() const { return screen_; }
     void setScreen(const ScreenFacts& screen) { screen_ = screen; }
 
+    // The platform flavour, with its layout, input and skin, that the user asked the program to play as
+    // (one of the FLAVOUR_ names), so that every flavour can be tried on a desktop; empty when the game
+    // is to choose it from the screen.
+    const std::string& flavour() const { return flavour_; }
+    void setFlavour(std::string flavour) { flavour_ = std::move(flavour); }
+
 private:
     ScreenFacts screen_;
+    std::string flavour_;
 };
 
 }  // namespace runtime

@@ -137,6 +137,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options, const std::string& title
       application_(&switchScreenSaver),
       device_(options.architecture) {
     device_.setScreen({stage_->stageWidth(), stage_->stageHeight(), window_->dotsPerInch});
+    device_.setFlavour(options.flavour.value_or(""));
     frameListener_ = scheduler_.addFrameListener([this] {
         stage_->frameTick();
         if (renderer_.render(*stage_)) present();

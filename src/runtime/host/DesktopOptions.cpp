@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "runtime/core/Errors.h"
+#include "runtime/device/DeviceFacts.h"
 
 namespace runtime {
 
@@ -46,6 +47,16 @@ void readArchitecture(const std::string& text, DesktopOptions& options) {
     options.architecture = text;
 }
 
+void readFlavour(const std::string& text, DesktopOptions& options) {
+    for (const char* flavour : {DeviceFacts::FLAVOUR_TABLET, DeviceFacts::FLAVOUR_MOBILE, DeviceFacts::FLAVOUR_TV, DeviceFacts::FLAVOUR_WEB}) {
+        if (text == flavour) {
+            options.flavour = text;
+            return;
+        }
+    }
+    throw ArgumentError("Option --flavour needs tablet, mobile, tv or web, not \"" + text + "\".");
+}
+
 }  // namespace
 
 DesktopOptions DesktopOptions::parse(const std::vector<std::string>& arguments) {
@@ -54,7 +65,7 @@ DesktopOptions DesktopOptions::parse(const std::vector<std::string>& arguments) 
         void (*read)(const std::string&, DesktopOptions&);
     };
     static constexpr Valued VALUED[] = {
-        {"--size", readSize}, {"--density", readDensity}, {"--architecture", readArchitecture}};
+        {"--size", readSize}, {"--density", readDensity}, {"--architecture", readArchitecture}, {"--flavour", readFlavour}};
 
     DesktopOptions options;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
@@ -92,11 +103,17 @@ std::string DesktopOptions::helpText(const std::string& program) {
            "                         (default: the display's own)\n"
            "  --architecture=NAME    report this processor architecture, such as ARM\n"
            "                         (default: the machine's own)\n"
+           "  --flavour=NAME         play as this platform flavour, with its layout, input and skin:\n"
+           "                         tablet, mobile, tv (the remote control: arrow keys, Enter,\n"
+           "                         Space saves, C deletes the save) or web\n"
+           "                         (default: tablet or mobile, chosen from the screen)\n"
            "  --help                 show this text\n"
            "\n"
            "Try a device on the desktop:\n"
-           "  phone:   --size=1280x720 --density=320 --architecture=ARM\n"
-           "  tablet:  --size=1024x768 --density=132 --architecture=ARM\n";
+           "  phone:       --size=1280x720 --density=320 --architecture=ARM\n"
+           "  tablet:      --size=1024x768 --density=132 --architecture=ARM\n"
+           "  television:  --flavour=tv --size=1920x1080\n"
+           "  web page:    --flavour=web --size=1024x768\n";
 }
 
 }  // namespace runtime

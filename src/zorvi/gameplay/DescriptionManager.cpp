@@ -18,7 +18,6 @@ using event::ItemEvent;
 
 namespace {
 
-const std::string ITEM_DESCRIPTION_PREFIX = "description_item_";
 
 // The text with its first character in lower case; one that is no capital letter stays as it is.
 std::string lowerFirst(std::string text) {
@@ -46,13 +45,13 @@ void DescriptionManager::init(const std::shared_ptr<model::Game>& game) {
     std::weak_ptr<DescriptionManager> self = std::static_pointer_cast<DescriptionManager>(shared_from_this());
     const model::InventoryPtr& inventory = game->inventory();
     inventory->on<ItemEvent>(ItemEvent::ITEM_SELECTED, [self](ItemEvent& event) {
-        if (auto manager = self.lock()) manager->show(ITEM_DESCRIPTION_PREFIX + event.item->nameWithSuffix());
+        if (auto manager = self.lock()) manager->show(event.item->descriptionLine());
     });
     inventory->on<ItemEvent>(ItemEvent::ITEM_DESELECTED, [self](ItemEvent&) {
         if (auto manager = self.lock()) manager->hide();
     });
     if (const std::shared_ptr<model::Item> selected = inventory->selectedItem()) {
-        show(ITEM_DESCRIPTION_PREFIX + selected->nameWithSuffix());
+        show(selected->descriptionLine());
     }
 }
 

@@ -8,10 +8,12 @@
 #include "Tavik/ManagedObjectEvent.h"
 #include "runtime/core/Errors.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/MouseEvent.h"
 #include "runtime/display/TextField.h"
 #include "runtime/movie/DisplayClass.h"
 #include "zorvi/gameplay/Modal.h"
 #include "zorvi/model/HotSpot.h"
+#include "zorvi/model/Inventory.h"
 #include "zorvi/model/Item.h"
 #include "zorvi/model/Scene.h"
 #include "zorvi/model/SceneObject.h"
@@ -24,6 +26,9 @@
 #include "zorvi/view/InventoryViews.h"
 #include "zorvi/view/ItemViews.h"
 #include "zorvi/view/ItemZoomViews.h"
+#include "zorvi/view/base/InventoryView.h"
+#include "zorvi/view/base/ItemView.h"
+#include "zorvi/view/base/KeyboardHighlightsView.h"
 #include "zorvi/view/ModalButtonViews.h"
 #include "zorvi/view/ModalViews.h"
 #include "zorvi/view/SceneNavigatorViews.h"
@@ -257,6 +262,78 @@ runtime::MovieClipPtr ViewFactory::createHotSpotView(model::HotSpot& hotSpot) co
     rectangle->setAlpha(0);
     mirror(hotSpot, rectangle, {model::HotSpot::ATTRIBUTE_WIDTH, model::HotSpot::ATTRIBUTE_HEIGHT}, {});
     return rectangle;
+}
+
+std::shared_ptr<base::KeyboardHighlightsView> ViewFactory::createGameHighlightsView() const {
+    auto view = std::make_shared<base::KeyboardHighlightsView>();
+    view->setNavigator(skinPicture(Skin::ATTRIBUTE_SCENE_NAVIGATOR_CURSOR));
+    return view;
+}
+
+runtime::DisplayObjectContainerPtr ViewFactory::createSceneHighlights(const model::Scene& scene,
+                                                                      const runtime::DisplayObjectPtr& backButton) const {
+    auto marks = container();
+    for (const auto& object : elementsOf<model::SceneObject>(*scene.objects())) addGameHighlight(object->view(), *marks);
+    for (const auto& hotSpot : elementsOf<model::HotSpot>(*scene.hotSpots())) addGameHighlight(hotSpot->view(), *marks);
+    addGameHighlight(backButton, *marks);
+    return marks;
+}
+
+runtime::DisplayObjectContainerPtr ViewFactory::createInventoryHighlights(const model::Inventory& inventory) const {
+    auto marks = container();
+    const auto bar = inventory.view();
+    const double scrolled = bar && bar->itemContainer() ? bar->itemContainer()->y() : 0;
+    const double offsetY = scrolled < 0 ? -scrolled : 0;
+    for (const auto& item : elementsOf<model::Item>(*inventory.items())) {
+        addGameHighlight(item->view(), *marks, false, 1, offsetY);
+    }
+    return marks;
+}
+
+runtime::MovieClipPtr ViewFactory::createInventorySelectionHighlight(runtime::Point position) const {
+    auto mark = highlightPicture(0);
+    mark->setX(position.x - mark->width() / 2);
+    mark->setY(position.y - mark->height() / 2);
+    return mark;
+}
+
+void ViewFactory::addGameHighlight(const runtime::DisplayObjectPtr& target, runtime::DisplayObjectContainer& highlightsView,
+                                   bool center, double alpha, double offsetY) const {
+    const auto touchable = std::dynamic_pointer_cast<runtime::InteractiveObject>(target);
+    if (!touchable || !touchable->hasEventListener(runtime::MouseEvent::MOUSE_UP) || !touchable->mouseEnabled() ||
+        !touchable->visible()) {
+        return;
+    }
+    auto mark = highlightPicture(alpha);
+    mark->setName(target->name());
+    const runtime::DisplayObjectContainer* parent = target->parent();
+    runtime::Point corner = parent ? parent->localToGlobal({target->x(), target->y()}) : runtime::Point{target->x(), target->y()};
+    if (center) {
+        corner.x += target->width() * (parent ? parent->scaleX() : 1) / 2;
+        corner.y += target->height() * (parent ? parent->scaleY() : 1) / 2;
+    }
+    mark->setX(corner.x - mark->width() / 2);
+    mark->setY(corner.y - mark->height() / 2 + offsetY);
+    // Which hover events the target hears is read once, here: a listener added later gets nothing relayed.
+    std::vector<std::string> relayed{runtime::MouseEvent::MOUSE_UP};
+    for (const std::string& hover : {runtime::MouseEvent::MOUSE_OVER, runtime::MouseEvent::MOUSE_OUT}) {
+        if (touchable->hasEventListener(hover)) relayed.push_back(hover);
+    }
+    for (const std::string& type : relayed) {
+        mark->addEventListener(type, [shown = std::weak_ptr(target), type](runtime::Event&) {
+            runtime::MouseEvent pointer(type);
+            if (auto targetView = shown.lock()) targetView->dispatchEvent(pointer);
+        });
+    }
+    highlightsView.addChild(mark);
+}
+
+runtime::MovieClipPtr ViewFactory::highlightPicture(double alpha) const {
+    auto mark = skinPicture(Skin::ATTRIBUTE_SCENE_HIGHLIGHT_IMAGE);
+    mark->setAlpha(alpha);
+    mark->setMouseEnabled(false);
+    mark->setMouseChildren(false);
+    return mark;
 }
 
 template <class Base, class Web, class Tablet, class Mobile, class Tv>

@@ -17,6 +17,7 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Point.h"
 #include "zorvi/gameplay/AssetManager.h"
 #include "zorvi/gameplay/GameSettings.h"
 #include "zorvi/util/Scale9BitmapSprite.h"
@@ -26,6 +27,7 @@ class ManagedObject;
 }
 namespace zorvi::model {
 class HotSpot;
+class Inventory;
 class Item;
 class Scene;
 class SceneObject;
@@ -39,6 +41,7 @@ class InGameMenuView;
 class InventoryView;
 class ItemView;
 class ItemZoomView;
+class KeyboardHighlightsView;
 class ModalButtonView;
 class ModalView;
 class SceneNavigatorView;
@@ -86,7 +89,28 @@ public:
     // corner, mirrored.
     runtime::MovieClipPtr createHotSpotView(model::HotSpot& hotSpot) const;
 
+    // The remote control's layer: its cursor, a new clip of the skin's sceneNavigatorCursor, and no marks yet.
+    std::shared_ptr<view::base::KeyboardHighlightsView> createGameHighlightsView() const;
+    // Focus marks, in screen coordinates, centred on the scene's objects, then its hot spots, then the back
+    // button: one for each of them that would take a tap now.
+    runtime::DisplayObjectContainerPtr createSceneHighlights(const model::Scene& scene,
+                                                             const runtime::DisplayObjectPtr& backButton) const;
+    // A focus mark on each held item's slot, in the items' order, placed as if the item column were not
+    // scrolled: the highlights layer scrolls its container of marks itself.
+    runtime::DisplayObjectContainerPtr createInventoryHighlights(const model::Inventory& inventory) const;
+    // An invisible focus mark centred on the position, which takes no pointer input; the caller names it.
+    runtime::MovieClipPtr createInventorySelectionHighlight(runtime::Point position) const;
+
 private:
+    // Appends a focus mark for the target when it would take a tap (it hears "mouseUp", takes pointer input
+    // and is visible), named as the target: centred on the target's extent, or on its origin, and moved down
+    // by offsetY. The mark passes "mouseUp", and "mouseOver" and "mouseOut" when the target hears them now,
+    // on to the target.
+    void addGameHighlight(const runtime::DisplayObjectPtr& target, runtime::DisplayObjectContainer& highlightsView,
+                          bool center = true, double alpha = 1, double offsetY = 0) const;
+    // A new clip of the skin's sceneHighlightImage that takes no pointer input.
+    runtime::MovieClipPtr highlightPicture(double alpha) const;
+
     template <class Base, class Web, class Tablet, class Mobile, class Tv>
     std::shared_ptr<Base> forPlatform() const;
     const model::Skin& skin() const;

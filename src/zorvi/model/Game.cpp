@@ -16,6 +16,7 @@
 #include "zorvi/gameplay/DescriptionManager.h"
 #include "zorvi/gameplay/GameSettings.h"
 #include "zorvi/gameplay/InGameMenu.h"
+#include "zorvi/gameplay/KeyboardHighlights.h"
 #include "zorvi/gameplay/ModalManager.h"
 #include "zorvi/gameplay/Save.h"
 #include "zorvi/gameplay/SceneController.h"
@@ -157,6 +158,7 @@ void Game::importScenes() {
     if (sceneNavigator()) {
         sceneNavigator()->init(std::static_pointer_cast<Game>(shared_from_this()));
         makeSceneControllers();
+        createKeyboardHighlights();
         startSaving();
         return;
     }
@@ -183,6 +185,7 @@ void Game::onScenesParsed() {
     makeSceneControllers();
     if (isUnsetOrEmpty(settings_->firstScene)) throw ArgumentError("First scene is not defined.");
     sceneNavigator()->moveToScene(*settings_->firstScene);
+    createKeyboardHighlights();
     startSaving();
 }
 
@@ -198,6 +201,11 @@ void Game::makeSceneControllers() {
         if (!controller) throw ArgumentError((made ? made->className() : std::string("null")) + " is not SceneController.");
         controller->init(game, scenes[index]);
     }
+}
+
+void Game::createKeyboardHighlights() {
+    if (settings_->platform != gameplay::GameSettings::PLATFORM_TV) return;
+    keyboardHighlights_ = std::make_shared<gameplay::KeyboardHighlights>(std::static_pointer_cast<Game>(shared_from_this()), stage());
 }
 
 void Game::startSaving() {
@@ -253,6 +261,7 @@ void Game::releaseSaves(bool stepFinished) {
 }
 
 void Game::remove() {
+    if (keyboardHighlights_) keyboardHighlights_->clearInput();
     if (auto stage = this->stage()) {
         stage->removeEventListener(zoomHandler_);
         stage->removeEventListener(panHandler_);
@@ -266,9 +275,15 @@ void Game::remove() {
     if (view_->stage() != nullptr) view_->parent()->removeChild(view_);
 }
 
-void Game::lock() { switchLayers(false); }
+void Game::lock() {
+    switchLayers(false);
+    if (keyboardHighlights_) keyboardHighlights_->lockInput();
+}
 
-void Game::unlock() { switchLayers(true); }
+void Game::unlock() {
+    switchLayers(true);
+    if (keyboardHighlights_) keyboardHighlights_->unlockInput();
+}
 
 void Game::switchLayers(bool enabled) {
     for (const auto* layer : {&view_->sceneContainer(), &view_->descriptionContainer(), &view_->inventoryContainer(),

@@ -3,7 +3,8 @@
 // init starts a new game, or one whose attributes a save has just filled, in a fixed order: languages,
 // platform, skin, view factory and game view, in-game menu, dialogue manager, inventory, the modal,
 // description and animation managers, sounds, the save timer, then the scenes (imported from their
-// movies, or the restored navigator) with one scene script each, and "complete". A restored game
+// movies, or the restored navigator) with one scene script each, on the television the remote control's
+// focus navigation, and "complete". A restored game
 // announces "complete" from within init, a new game once its last scene movie is imported, so subscribe
 // before calling init.
 //
@@ -34,6 +35,7 @@ class AssetManager;
 class DescriptionManager;
 class GameSettings;
 class InGameMenu;
+class KeyboardHighlights;
 class ModalManager;
 class SceneParser;
 class ViewFactory;
@@ -101,6 +103,8 @@ public:
     const std::shared_ptr<gameplay::DescriptionManager>& descriptionManager() const { return descriptionManager_; }
     const std::shared_ptr<gameplay::AnimationManager>& animationManager() const { return animationManager_; }
     const std::shared_ptr<gameplay::InGameMenu>& inGameMenu() const { return inGameMenu_; }
+    // The remote control's focus navigation, made once the scenes are ready; none but on the television.
+    const std::shared_ptr<gameplay::KeyboardHighlights>& keyboardHighlights() const { return keyboardHighlights_; }
 
     // Keeps the view of one of the game's models for as long as the game lives, on screen or not: a scene's
     // view while another scene is shown, an item's close-up while the item is not selected. Models refer to
@@ -118,6 +122,7 @@ private:
     void importScenes();
     void onScenesParsed();
     void makeSceneControllers();
+    void createKeyboardHighlights();
     void startSaving();
     void installDeviceHandlers();
     void installFrameAndPointerLeaveHandlers();
@@ -142,6 +147,7 @@ private:
     std::shared_ptr<gameplay::ModalManager> modalManager_;
     std::shared_ptr<gameplay::DescriptionManager> descriptionManager_;
     std::shared_ptr<gameplay::AnimationManager> animationManager_;
+    std::shared_ptr<gameplay::KeyboardHighlights> keyboardHighlights_;
     // Only while a new game's scene movies are imported.
     std::shared_ptr<gameplay::SceneParser> sceneParser_;
     std::shared_ptr<runtime::Timer> saveTimer_;

@@ -28,11 +28,8 @@ using event::ItemEvent;
 
 namespace {
 
-const std::string ITEM_DESCRIPTION_PREFIX = "description_item_";
 const std::string COMBINE_ITEMS_LINE = "description_combineItems";
 const std::string REMARK_PREFIX = "dialog_item_";
-
-std::string descriptionOf(const Item& item) { return ITEM_DESCRIPTION_PREFIX + item.nameWithSuffix(); }
 
 std::string remarkKey(const Item& first, const Item& second) {
     return REMARK_PREFIX + first.name().value_or("") + "_" + second.name().value_or("");
@@ -425,15 +422,15 @@ void Inventory::showSlotDescription(const ItemPtr& hovered) {
     const ItemPtr selected = selectedItem();
     if (selected && selected != hovered) {
         running->descriptionManager()->show(COMBINE_ITEMS_LINE,
-                                            {{"selectedItem", descriptionOf(*selected)}, {"targetItem", descriptionOf(*hovered)}});
+                                            {{"selectedItem", selected->descriptionLine()}, {"targetItem", hovered->descriptionLine()}});
     } else {
-        running->descriptionManager()->show(descriptionOf(*hovered));
+        running->descriptionManager()->show(hovered->descriptionLine());
     }
 }
 
 void Inventory::showSelectedDescriptionOrHide() {
     const std::shared_ptr<Game> running = game();
-    if (const ItemPtr selected = selectedItem()) running->descriptionManager()->show(descriptionOf(*selected));
+    if (const ItemPtr selected = selectedItem()) running->descriptionManager()->show(selected->descriptionLine());
     else running->descriptionManager()->hide();
 }
 

@@ -8,4 +8,6 @@ std::string Item::nameWithSuffix() const {
     return key;
 }
 
+std::string Item::descriptionLine() const { return "description_item_" + nameWithSuffix(); }
+
 }  // namespace zorvi::model

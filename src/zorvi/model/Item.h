@@ -20,6 +20,9 @@ public:
     // The name followed by the quantity when more than one is held ("ItemBullets2"): the key of the
     // item's pictures.
     std::string nameWithSuffix() const;
+    // "description_item_" + nameWithSuffix: the line that describes the item, and the item's part of the
+    // use-item and combine-items lines.
+    std::string descriptionLine() const;
 
     // The slot, which the inventory view's item container owns while the item is held.
     std::shared_ptr<view::base::ItemView> view() const { return view_.lock(); }

@@ -25,7 +25,6 @@ namespace {
 const std::string DESCRIPTION_PREFIX = "description_";
 const std::string DIALOG_PREFIX = "dialog_";
 const std::string USE_ITEM_LINE = "description_useItem";
-const std::string ITEM_DESCRIPTION_PREFIX = "description_item_";
 
 // On the television the inventory is a column beside the scene; this much of its width is taken off.
 constexpr double TV_INVENTORY_SHARE = 0.9;
@@ -124,7 +123,7 @@ void Scene::onChildOver(const std::string& child) {
     if (selected && !ignored) {
         if (described) {
             running->descriptionManager()->show(
-                USE_ITEM_LINE, {{"item", ITEM_DESCRIPTION_PREFIX + selected->nameWithSuffix()}, {"object", objectKey}});
+                USE_ITEM_LINE, {{"item", selected->descriptionLine()}, {"object", objectKey}});
         }
     } else if (described) {
         running->descriptionManager()->show(objectKey);
@@ -136,7 +135,7 @@ void Scene::onChildOut() { updateDescription(); }
 void Scene::updateDescription() {
     const std::shared_ptr<Game> running = game();
     if (const ItemPtr selected = running->inventory()->selectedItem()) {
-        running->descriptionManager()->show(ITEM_DESCRIPTION_PREFIX + selected->nameWithSuffix());
+        running->descriptionManager()->show(selected->descriptionLine());
     } else {
         running->descriptionManager()->hide();
     }

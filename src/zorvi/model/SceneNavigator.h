@@ -65,6 +65,10 @@ public:
     std::shared_ptr<Scene> currentScene() const;
     // The current scene's name, or "None".
     std::string currentSceneName() const;
+    // While a transition runs: from its start until its "movedToScene" (animated) or its deselection (not).
+    // The remote's focus marks wait for it, since a move without animation announces its arrival before
+    // the new scene and the back button are in place.
+    bool isInTransition() const { return inTransition_; }
 
     // In the scene layer, which owns it.
     std::shared_ptr<view::base::SceneNavigatorView> view() const { return view_.lock(); }
@@ -94,7 +98,6 @@ private:
     // The game given to init; not owned (docs/ownership.md).
     std::weak_ptr<Game> game_;
     std::weak_ptr<view::base::SceneNavigatorView> view_;
-    // From a transition's start until its "movedToScene" (animated) or its deselection (not).
     bool inTransition_ = false;
     std::deque<Request> waiting_;
 };

@@ -5,15 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "zorvi/model/SceneChild.h"
 #include "zorvi/model/SceneObjectAttributes.h"
-
-namespace runtime {
-class MovieClip;
-}
 
 namespace zorvi::model {
 
-class SceneObject : public SceneObjectAttributes {
+class SceneObject : public SceneChild<SceneObjectAttributes> {
 public:
     static inline const std::string TYPE_NAME = "zorvi.model.SceneObject";
     // Announced, without payload, when a fade has ended.
@@ -31,22 +28,10 @@ public:
     // Shows the object at alpha 0 and fades it in to 1 over time seconds; nothing is announced.
     void appear(double time = DEFAULT_FADE_TIME);
 
-    // The middle of the object; setting it moves x (y) so that the middle lands there.
-    double centerX() const { return x() + width() / 2; }
-    void centerX(double centre) { x(centre - width() / 2); }
-    double centerY() const { return y() + height() / 2; }
-    void centerY(double centre) { y(centre - height() / 2); }
-
-    // The clip that shows the picture, with its numbered frames; its scene's view owns it.
-    std::shared_ptr<runtime::MovieClip> view() const { return view_.lock(); }
-    void view(const std::shared_ptr<runtime::MovieClip>& view) { view_ = view; }
-
 private:
     // Tweens the alpha attribute to the value, calling done at the end.
     void tweenAlpha(double time, double alpha, std::function<void()> done);
     void completeFade(bool invisibleOnComplete);
-
-    std::weak_ptr<runtime::MovieClip> view_;
 };
 
 using SceneObjectPtr = std::shared_ptr<SceneObject>;

@@ -68,6 +68,7 @@ protected:
         options.width = WIDTH;
         options.height = HEIGHT;
         options.dotsPerInch = 132;
+        options.flavour = DeviceFacts::FLAVOUR_TV;
         host = std::make_unique<DesktopHost>(options, "test");
         buildScene(host->stage());
         runFor(300);  // the window is mapped and shows its first frame
@@ -247,6 +248,7 @@ TEST_F(DesktopHostTest, TheDeviceReportsTheWindowAsItsScreenWithTheGivenDensity)
     EXPECT_EQ(screen.height, HEIGHT);
     EXPECT_EQ(screen.dotsPerInch, 132);
     EXPECT_EQ(host->stage().stageWidth(), WIDTH);
+    EXPECT_EQ(host->device().flavour(), DeviceFacts::FLAVOUR_TV);
 }
 
 TEST_F(DesktopHostTest, AnIdleLoopDrawsNothingAndSleepsUntilTheSchedulersNextDueTime) {
@@ -326,6 +328,7 @@ TEST(DesktopHostResizeTest, AResizableWindowResizesTheStageAndTheScreen) {
     testing::DesktopVirtualDisplay display;
     DesktopHost host;
     EXPECT_EQ(host.stage().stageWidth(), DesktopHost::DEFAULT_WIDTH);
+    EXPECT_EQ(host.device().flavour(), "");
     SDL_SetWindowSize(SDL_GetWindowFromID(host.windowId()), 640, 480);
     for (int turn = 0; turn < 100 && host.stage().stageWidth() != 640; ++turn) host.runOnce(10);
     EXPECT_EQ(host.stage().stageWidth(), 640);

@@ -8,15 +8,19 @@ namespace runtime {
 namespace {
 
 TEST(DesktopOptionsTest, OptionsAreReadWithOrWithoutAnEqualsSign) {
-    DesktopOptions options = DesktopOptions::parse({"--size=1024x768", "--density", "132", "--architecture=ARM"});
+    DesktopOptions options = DesktopOptions::parse({"--size=1024x768", "--density", "132", "--architecture=ARM", "--flavour", "tv"});
     EXPECT_EQ(options.width, 1024);
     EXPECT_EQ(options.height, 768);
     EXPECT_EQ(options.dotsPerInch, 132);
     EXPECT_EQ(options.architecture, "ARM");
+    EXPECT_EQ(options.flavour, "tv");
     EXPECT_FALSE(options.help);
+    for (const std::string flavour : {"tablet", "mobile", "tv", "web"}) {
+        EXPECT_EQ(DesktopOptions::parse({"--flavour=" + flavour}).flavour, flavour);
+    }
 
     DesktopOptions none = DesktopOptions::parse({});
-    EXPECT_FALSE(none.width || none.dotsPerInch || none.architecture);
+    EXPECT_FALSE(none.width || none.dotsPerInch || none.architecture || none.flavour);
     EXPECT_TRUE(DesktopOptions::parse({"--help"}).help);
 }
 
@@ -31,6 +35,8 @@ TEST(DesktopOptionsTest, WrongArgumentsAreNamed) {
         {{"--density=-5"}, "Option --density needs dots per inch, such as 132, not \"-5\"."},
         {{"--density=nan"}, "Option --density needs dots per inch, such as 132, not \"nan\"."},
         {{"--architecture="}, "Option --architecture needs a name, such as ARM."},
+        {{"--flavour=TV"}, "Option --flavour needs tablet, mobile, tv or web, not \"TV\"."},
+        {{"--flavour"}, "Option --flavour needs a value."},
     };
     for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(arguments.front());
@@ -45,7 +51,7 @@ TEST(DesktopOptionsTest, WrongArgumentsAreNamed) {
 
 TEST(DesktopOptionsTest, TheHelpTextListsEveryOption) {
     std::string help = DesktopOptions::helpText("tarnhollow");
-    for (const char* option : {"--size=", "--density=", "--architecture=", "--help"}) {
+    for (const char* option : {"--size=", "--density=", "--architecture=", "--flavour=", "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }
