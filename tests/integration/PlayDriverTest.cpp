@@ -170,6 +170,28 @@ INSTANTIATE_TEST_SUITE_P(Flavours, PlayDriverTest,
                          ::testing::Values(zorvi::gameplay::GameSettings::PLATFORM_TABLET, zorvi::gameplay::GameSettings::PLATFORM_MOBILE),
                          [](const ::testing::TestParamInfo<std::string>& flavour) { return flavour.param; });
 
+TEST(PlayByKeysTest, TheTelevisionGamePlaysThroughWithTheRemotesKeysAlone) {
+    FixtureProgram program(zorvi::gameplay::GameSettings::PLATFORM_TV);
+    PlayOptions options;
+    options.byKeys = true;
+    options.waitLimitMs = 5000;
+    Player player(program, options);
+    const Script script = Script::parse(FIXTURE_WALK + "save\nrestart\nexpect frame Study.safe 2\n", "tv.play");
+    Walker walker(player, script);
+    walker.playThrough();
+    EXPECT_EQ(walker.playedSteps(), 4);
+    EXPECT_EQ(player.touchesInGame(), 0);
+    EXPECT_GT(player.keys(), 10);
+
+    const Script touch = Script::parse("point 640 400", "tv.play");
+    try {
+        Walker(player, touch).playThrough();
+        ADD_FAILURE() << "a touch on the television's game was made";
+    } catch (const PlayError& error) {
+        EXPECT_NE(std::string(error.what()).find("where the remote's keys alone play"), std::string::npos) << error.what();
+    }
+}
+
 TEST(PlayScriptTest, FaultsInAScriptNameTheirFileAndLine) {
     struct Case {
         std::string text;

@@ -5,6 +5,7 @@
 
 #include "play/Program.h"
 #include "play/Reach.h"
+#include "play/RemoteControl.h"
 #include "play/TreeSearch.h"
 #include "runtime/ads/InterstitialScreen.h"
 #include "runtime/data/LocalStore.h"
@@ -74,7 +75,8 @@ int number(const std::string& word, const std::string& what) {
 
 }  // namespace
 
-Player::Player(Program& program, PlayOptions options) : program_(program), options_(std::move(options)) {}
+Player::Player(Program& program, PlayOptions options)
+    : program_(program), options_(std::move(options)), remote_(std::make_unique<RemoteControl>(*this)) {}
 
 Player::~Player() { meter_.detach(); }
 
@@ -131,9 +133,8 @@ void Player::waitUntil(const std::function<bool()>& condition, double limitMs, c
     }
 }
 
-void Player::afterInput() {
-    ++touches_;
-    advance(options_.touchPauseMs);
+void Player::afterInput(double pauseMs) {
+    advance(pauseMs);
     if (observer_ != nullptr) observer_->afterTouch(*this);
 }
 
@@ -161,17 +162,28 @@ void Player::touch(const TargetFinder& find, const std::string& what) {
     }
 }
 
+bool Player::gameOnScreen() const {
+    const auto running = game();
+    return running && running->view() && running->view()->stage() != nullptr;
+}
+
 void Player::touchAt(runtime::Point at) {
+    if (gameOnScreen()) {
+        if (options_.byKeys) throw PlayError("a touch on the game's screen, where the remote's keys alone play");
+        ++touchesInGame_;
+    }
+    ++touches_;
     guarded([this, at] { program_.host().tap(at.x, at.y); });
-    afterInput();
+    afterInput(options_.touchPauseMs);
 }
 
 void Player::pressKey(std::uint32_t code) {
+    ++keys_;
     guarded([this, code] {
         program_.host().keyDown(code);
         program_.host().keyUp(code);
     });
-    afterInput();
+    afterInput(options_.keyPauseMs);
 }
 
 bool Player::isIdle() const {
@@ -287,7 +299,20 @@ bool Player::phonePanelOpen() const {
     return phone && phone->isOpen();
 }
 
-void Player::touchSlot(const std::string& item) { touch(slot(item), "the slot of " + item); }
+void Player::touchSlot(const std::string& item) {
+    if (options_.byKeys) return remote_->enterOnSlot(item);
+    touch(slot(item), "the slot of " + item);
+}
+
+void Player::touchBackButton() {
+    if (options_.byKeys) return remote_->enterOnMark(remote_->backButtonMark(), "the back button");
+    touch(backButton(), "the back button");
+}
+
+void Player::touchDialogue() {
+    if (options_.byKeys) return remote_->enterOnDialogue();
+    touch(dialogue(), "the dialogue");
+}
 
 std::shared_ptr<zorvi::view::mobile::InventoryMobileView> Player::phoneInventory() const {
     const auto running = game();
@@ -315,7 +340,10 @@ bool Player::opensPhonePanelFor(const DisplayObject& target) {
     return true;
 }
 
-void Player::touchSceneChild(const std::string& name) { touch(sceneChild(name), name); }
+void Player::touchSceneChild(const std::string& name) {
+    if (options_.byKeys) return remote_->enterOnMark(name, name);
+    touch(sceneChild(name), name);
+}
 
 bool Player::closesPhonePanelFor(const DisplayObject& target) {
     if (!phonePanelOpen()) return false;
@@ -332,10 +360,10 @@ bool Player::closesPhonePanelFor(const DisplayObject& target) {
 }
 
 void Player::closeDialogue() {
-    touch(dialogue(), "the dialogue");
+    touchDialogue();
     for (int taps = 1; game() && game()->dialogManager()->hasDialogOpened(); ++taps) {
         if (taps >= options_.repeatLimit) throw PlayError("the dialogue does not close (" + describeState() + ")");
-        touch(dialogue(), "the dialogue");
+        touchDialogue();
     }
 }
 
@@ -387,11 +415,11 @@ void Player::playOnce(const Action& action) {
         touchSlot(word(0));
         touchSlot(word(1));
     } else if (verb == "dialog") {
-        touch(dialogue(), "the dialogue");
+        touchDialogue();
     } else if (verb == "close") {
         closeDialogue();
     } else if (verb == "back") {
-        touch(backButton(), "the back button");
+        touchBackButton();
     } else if (verb == "icon") {
         touch(icon(word(0)), "the icon " + word(0));
     } else if (verb == "answer") {
@@ -405,7 +433,11 @@ void Player::playOnce(const Action& action) {
     } else if (verb == "idle") {
         waitUntil([this] { return isIdle(); }, options_.waitLimitMs, "a moment with nothing running");
     } else if (verb == "save") {
-        save();
+        if (options_.byKeys) {
+            remote_->pressSave();
+        } else {
+            save();
+        }
     } else if (verb == "screenshot") {
         std::filesystem::create_directories(options_.screenshotFolder);
         program_.host().screenshot((options_.screenshotFolder / word(0)).string());

@@ -34,6 +34,7 @@ class InventoryMobileView;
 namespace play {
 
 class Program;
+class RemoteControl;
 
 // A play that did not go as its script says: a touch the player could not make, a fact that never held,
 // or an exception out of the game.
@@ -49,6 +50,12 @@ struct PlayOptions {
     double waitLimitMs = 15000;
     // How many touches an action repeated "until" a fact may make.
     int repeatLimit = 40;
+    // The television's way: the game's own touches (scene children, the back button, slots, the dialogue)
+    // and its save made with the remote's keys; the menu and the splash stay touches, and any other touch
+    // while the game is on the screen fails the play.
+    bool byKeys = false;
+    // The time after each key: the cursor's move (0.15 s) and a frame.
+    double keyPauseMs = 200;
     std::filesystem::path screenshotFolder = ".";
 };
 
@@ -105,8 +112,11 @@ public:
     TargetFinder shownOfClass(const std::string& className) const;
     TargetFinder shownNamed(const std::string& name) const;
 
+    // The game's own touches, made by the remote's keys when the options ask for them.
     void touchSlot(const std::string& item);
     void touchSceneChild(const std::string& name);
+    void touchBackButton();
+    void touchDialogue();
     // Every line of the open dialogue (waiting for one to open), until it closes.
     void closeDialogue();
 
@@ -118,8 +128,10 @@ public:
     std::string currentScene() const;
     runtime::Stage& stage() const;
     FrameMeter& meter() { return meter_; }
-    // Touches and keys made so far, and the virtual time played.
+    // Touches and keys made so far, the touches while a game was on the screen, and the virtual time played.
     int touches() const { return touches_; }
+    int keys() const { return keys_; }
+    int touchesInGame() const { return touchesInGame_; }
     double playedMs() const { return playedMs_; }
     int advertsClosed() const { return advertsClosed_; }
 
@@ -129,7 +141,8 @@ private:
     bool holds(const Fact::Term& term) const;
     // Runs program work with the meter on; what the game throws becomes a PlayError.
     void guarded(const std::function<void()>& work);
-    void afterInput();
+    void afterInput(double pauseMs);
+    bool gameOnScreen() const;
     bool phonePanelOpen() const;
     // Where the phone's open inventory panel covers the target, closes it by a touch beside it.
     bool closesPhonePanelFor(const runtime::DisplayObject& target);
@@ -143,7 +156,10 @@ private:
     PlayOptions options_;
     FrameMeter meter_;
     Observer* observer_ = nullptr;
+    std::unique_ptr<RemoteControl> remote_;
     int touches_ = 0;
+    int keys_ = 0;
+    int touchesInGame_ = 0;
     double playedMs_ = 0;
     int advertsClosed_ = 0;
 };

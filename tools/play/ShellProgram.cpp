@@ -67,6 +67,7 @@ void ShellProgram::start() {
     host_ = std::make_unique<runtime::HeadlessHost>(options_.screen.width, options_.screen.height);
     host_->device().setScreen(options_.screen);
     host_->device().setDebugger(options_.debugger);
+    host_->device().setFlavour(options_.flavour);
     downloads_ = std::make_unique<runtime::DownloadService>(host_->time().scheduler());
     main_ = host_->stage().addChild(std::make_shared<game::Main>());
 }

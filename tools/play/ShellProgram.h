@@ -28,6 +28,9 @@ struct ShellOptions {
     runtime::ScreenFacts screen{1280, 800, 160};
     // A debugging runtime shows no splash.
     bool debugger = false;
+    // The flavour the user asks the program to play as (runtime::DeviceFacts::FLAVOUR_TV...); none: the
+    // menu's own choice of tablet or phone by the screen.
+    std::string flavour;
     // Kept after the run; without one, a fresh folder that goes with the program.
     std::optional<std::filesystem::path> dataFolder;
 };

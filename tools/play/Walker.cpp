@@ -128,7 +128,7 @@ void Walker::goTo(const std::string& scene) {
         std::size_t shared = 0;
         while (shared < stack.size() && shared < chain.size() && stack[shared] == chain[shared].scene) ++shared;
         if (stack.size() > shared) {
-            player_.touch(player_.backButton(), "the back button");
+            player_.touchBackButton();
             player_.waitUntil([this, &stack] { return player_.sceneStack() != stack; }, player_.options().waitLimitMs,
                               "the zoom-out");
             continue;
@@ -153,7 +153,7 @@ void Walker::tieUpLooseEnds() {
         } else if (player_.shownOfClass(WEB_PAGE_EXIT_CLASS)(why)) {
             player_.touch(player_.shownOfClass(WEB_PAGE_EXIT_CLASS), "the web page's exit button");
         } else if (player_.game()->dialogManager()->hasDialogOpened()) {
-            player_.touch(player_.dialogue(), "the dialogue");
+            player_.touchDialogue();
         } else if (const auto selected = player_.game()->inventory()->selectedItem()) {
             player_.touchSlot(selected->name().value_or(""));
         } else {

@@ -36,6 +36,8 @@ const char* const USAGE =
     "Options:\n"
     "  --screen WxH[@DPI]   the device's screen (default 1280x800@160, a phone; 1024x768@132 is a tablet)\n"
     "  --debugger           run as under a debugger: no splash\n"
+    "  --flavour NAME       play as that flavour: tablet, mobile, tv or web (default: the menu's choice)\n"
+    "  --keys               the game's own touches by the remote's keys (the television's way)\n"
     "  --data FOLDER        keep the program's stores in this folder (default: a fresh one, removed after)\n"
     "  --screenshots FOLDER where the script's screenshots go (default: the current folder), and\n"
     "                       failure.png, the screen when a play fails\n"
@@ -84,6 +86,10 @@ Arguments parse(const std::vector<std::string>& words) {
             arguments.shell.screen = parseScreen(value());
         } else if (word == "--debugger") {
             arguments.shell.debugger = true;
+        } else if (word == "--flavour") {
+            arguments.shell.flavour = value();
+        } else if (word == "--keys") {
+            arguments.play.byKeys = true;
         } else if (word == "--data") {
             arguments.shell.dataFolder = value();
         } else if (word == "--screenshots") {
@@ -137,8 +143,8 @@ int playThrough(const Arguments& arguments, const play::Script& script) {
         return 1;
     }
     std::cout << "play: " << script.file << ": played to its end: " << walker.playedSteps() << " steps ("
-              << walker.skippedSteps().size() << " done already), " << player.touches() << " touches; " << player.describeState()
-              << "\n";
+              << walker.skippedSteps().size() << " done already), " << player.touches() << " touches (" << player.touchesInGame()
+              << " in the game), " << player.keys() << " keys; " << player.describeState() << "\n";
     play::Report::frames(std::cout, player.meter(), script, arguments.longestFrames);
     play::Report::time(std::cout, clock, player.playedMs() / 1000);
     return 0;
