@@ -134,8 +134,8 @@ void Player::waitUntil(const std::function<bool()>& condition, double limitMs, c
 }
 
 void Player::afterInput(double pauseMs) {
-    advance(pauseMs);
     if (observer_ != nullptr) observer_->afterTouch(*this);
+    advance(pauseMs);
 }
 
 void Player::touch(const TargetFinder& find, const std::string& what) {
@@ -523,6 +523,8 @@ std::string Player::describeState() const {
     if (running->view() && !running->view()->sceneContainer()->mouseChildren()) text += "; input locked";
     if (running->savesHeld()) text += "; a step waits for its sound";
     if (running->animationManager()->isPlaying()) text += "; a cut-scene plays";
+    std::string why;
+    if (shownOfClass("InterstitialScreen")(why)) text += "; an advert covers the screen";
     return text;
 }
 

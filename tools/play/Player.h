@@ -63,8 +63,7 @@ class Player {
 public:
     using TargetFinder = std::function<std::shared_ptr<runtime::DisplayObject>(std::string& why)>;
 
-    // Told, with the meter paused, after every touch or key (once the player's pause after it has passed)
-    // and after every frame's worth of time.
+    // Told, with the meter paused, right after every touch or key and after every frame's worth of time.
     class Observer {
     public:
         virtual ~Observer() = default;

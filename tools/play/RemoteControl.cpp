@@ -37,11 +37,14 @@ void RemoteControl::press(std::uint32_t key) { player_.pressKey(key); }
 
 KeyboardHighlights& RemoteControl::hub(const std::function<bool(KeyboardHighlights&)>& ready, const std::string& what) {
     KeyboardHighlights* found = nullptr;
+    std::string why;
     player_.waitUntil(
         [&] {
             const auto game = player_.game();
             found = game ? game->keyboardHighlights().get() : nullptr;
-            return found != nullptr && found->hearsKeys() && ready(*found);
+            // A player does not steer what an advert hides, and the remote has no key to close it.
+            const bool covered = player_.shownOfClass("InterstitialScreen")(why) != nullptr;
+            return found != nullptr && found->hearsKeys() && !covered && ready(*found);
         },
         player_.options().waitLimitMs, what + " for the remote");
     return *found;

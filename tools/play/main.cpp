@@ -144,7 +144,8 @@ int playThrough(const Arguments& arguments, const play::Script& script) {
     }
     std::cout << "play: " << script.file << ": played to its end: " << walker.playedSteps() << " steps ("
               << walker.skippedSteps().size() << " done already), " << player.touches() << " touches (" << player.touchesInGame()
-              << " in the game), " << player.keys() << " keys; " << player.describeState() << "\n";
+              << " in the game), " << player.keys() << " keys, " << player.advertsClosed() << " adverts closed; "
+              << player.describeState() << "\n";
     play::Report::frames(std::cout, player.meter(), script, arguments.longestFrames);
     play::Report::time(std::cout, clock, player.playedMs() / 1000);
     return 0;
