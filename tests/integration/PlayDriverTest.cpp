@@ -3,7 +3,6 @@
 // game from any state, and the frame meter.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "integration/support/FixtureProgram.h"
@@ -15,33 +14,6 @@ namespace play {
 namespace {
 
 using testing::FixtureProgram;
-
-// The fixture's walk: the pen in the hall, the bullets in the drawer's close-up, the rule that loads the
-// pen, and the loaded pen on the study's safe.
-const std::string FIXTURE_WALK = R"(start
-step Take the pen
-  in Hall
-  done collected ItemPen
-  tap pen
-  close
-step Take the bullets
-  in Drawer
-  done collected ItemBullets
-  tap bullets
-  close
-step Load the pen
-  in Hall
-  done collected ItemPenLoaded
-  combine ItemPen ItemBullets
-step Open the safe
-  in Study
-  done frame Study.safe 2
-  use ItemPenLoaded safe
-  close
-route Drawer from Hall: tap drawer
-route Study from Hall: tap door
-route Hall from Study: tap exit
-)";
 
 class PlayDriverTest : public ::testing::TestWithParam<std::string> {
 protected:
@@ -79,7 +51,7 @@ protected:
 };
 
 TEST_P(PlayDriverTest, TheFixtureGamePlaysThroughFromAScriptOfTouches) {
-    ASSERT_EQ(play(FIXTURE_WALK), "");
+    ASSERT_EQ(play(FixtureProgram::WALK), "");
     EXPECT_TRUE(holds("scene Study"));
     EXPECT_TRUE(holds("frame Study.safe 2"));
     EXPECT_TRUE(holds("used ItemPenLoaded | held ItemPenLoaded"));
@@ -141,7 +113,7 @@ TEST_P(PlayDriverTest, ASaveIsContinuedByTheProgramsNextRun) {
 TEST_P(PlayDriverTest, TheWalkerFinishesTheGameFromTheStateItIsLeftIn) {
     // A dialogue left open in the drawer's close-up, the pen selected under it, then the study.
     ASSERT_EQ(play("start\ntap pen\nclose\ntap door\nexpect scene Study\nslot ItemPen"), "");
-    script = Script::parse(FIXTURE_WALK, "walk.play");
+    script = Script::parse(FixtureProgram::WALK, "walk.play");
     Walker finisher(*player, script);
     finisher.finish();
     EXPECT_TRUE(holds("frame Study.safe 2"));
@@ -176,7 +148,7 @@ TEST(PlayByKeysTest, TheTelevisionGamePlaysThroughWithTheRemotesKeysAlone) {
     options.byKeys = true;
     options.waitLimitMs = 5000;
     Player player(program, options);
-    const Script script = Script::parse(FIXTURE_WALK + "save\nrestart\nexpect frame Study.safe 2\n", "tv.play");
+    const Script script = Script::parse(FixtureProgram::WALK + "save\nrestart\nexpect frame Study.safe 2\n", "tv.play");
     Walker walker(player, script);
     walker.playThrough();
     EXPECT_EQ(walker.playedSteps(), 4);

@@ -24,32 +24,6 @@ namespace {
 
 using testing::FixtureProgram;
 
-const std::string WALK = R"(start
-step Take the pen
-  in Hall
-  done collected ItemPen
-  tap pen
-  close
-step Take the bullets
-  in Drawer
-  done collected ItemBullets
-  tap bullets
-  close
-step Load the pen
-  in Hall
-  done collected ItemPenLoaded
-  combine ItemPen ItemBullets
-step Open the safe
-  in Study
-  done frame Study.safe 2
-  use ItemPenLoaded safe
-  close
-expect frame Study.safe 2
-route Drawer from Hall: tap drawer
-route Study from Hall: tap door
-route Hall from Study: tap exit
-)";
-
 // The study's safe as a careless script would open it: the loaded pen used up at once, the safe opened
 // when the shot's sound ends, and nothing holding the saves meanwhile.
 class CarelessStudyScript : public zorvi::gameplay::SceneController {
@@ -92,7 +66,7 @@ EveryStep::ProgramMaker fixturePrograms(bool careless) {
 }
 
 TEST(EveryStepTest, EveryMomentOfTheWalkIsSavedAndEachSaveFinishesTheGame) {
-    const Script script = Script::parse(WALK, "walk.play");
+    const Script script = Script::parse(FixtureProgram::WALK, "walk.play");
     EveryStep run(script, fixturePrograms(false), {quick()});
     run.record();
     EXPECT_GT(run.moments(), 10);
@@ -104,7 +78,7 @@ TEST(EveryStepTest, EveryMomentOfTheWalkIsSavedAndEachSaveFinishesTheGame) {
 }
 
 TEST(EveryStepTest, ASaveTakenWhileAStepWaitsForItsSoundWithoutHoldingSavesCannotBeFinished) {
-    const Script script = Script::parse(WALK, "walk.play");
+    const Script script = Script::parse(FixtureProgram::WALK, "walk.play");
     EveryStep run(script, fixturePrograms(true), {quick()});
     run.record();
     const auto failures = run.finishAll();
@@ -116,7 +90,7 @@ TEST(EveryStepTest, ASaveTakenWhileAStepWaitsForItsSoundWithoutHoldingSavesCanno
 }
 
 TEST(EveryStepTest, ShardsShareTheSavesOut) {
-    const Script script = Script::parse(WALK, "walk.play");
+    const Script script = Script::parse(FixtureProgram::WALK, "walk.play");
     EveryStep::Options options{quick()};
     options.shards = 1000;
     options.shard = 999;
@@ -126,7 +100,7 @@ TEST(EveryStepTest, ShardsShareTheSavesOut) {
 }
 
 TEST(MonkeyTest, RandomTouchesLeaveAGameTheWalkStillFinishes) {
-    const Script script = Script::parse(WALK, "walk.play");
+    const Script script = Script::parse(FixtureProgram::WALK, "walk.play");
     std::map<std::string, int> firstTouches;
     for (int run = 0; run < 2; ++run) {
         FixtureProgram program;

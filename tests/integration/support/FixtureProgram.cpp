@@ -9,6 +9,32 @@ namespace play::testing {
 
 using zorvi::fixture::FixtureGame;
 
+const std::string FixtureProgram::WALK = R"(start
+step Take the pen
+  in Hall
+  done collected ItemPen
+  tap pen
+  close
+step Take the bullets
+  in Drawer
+  done collected ItemBullets
+  tap bullets
+  close
+step Load the pen
+  in Hall
+  done collected ItemPenLoaded
+  combine ItemPen ItemBullets
+step Open the safe
+  in Study
+  done frame Study.safe 2
+  use ItemPenLoaded safe
+  close
+expect frame Study.safe 2
+route Drawer from Hall: tap drawer
+route Study from Hall: tap door
+route Hall from Study: tap exit
+)";
+
 FixtureProgram::FixtureProgram(const std::string& platform, zorvi::fixture::FixtureGameOptions options)
     : fixture_(platform, options) {}
 

@@ -14,6 +14,10 @@ namespace play::testing {
 
 class FixtureProgram : public Program {
 public:
+    // The fixture's walk: the pen in the hall, the bullets in the drawer's close-up, the rule that loads
+    // the pen, and the loaded pen on the study's safe, which its closing expects open.
+    static const std::string WALK;
+
     explicit FixtureProgram(const std::string& platform = zorvi::gameplay::GameSettings::PLATFORM_TABLET,
                             zorvi::fixture::FixtureGameOptions options = {});
 
