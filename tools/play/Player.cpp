@@ -38,6 +38,8 @@ namespace {
 using runtime::DisplayObject;
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 
+constexpr double FRAME_MS = 1000.0 / runtime::Scheduler::FRAME_RATE;
+
 // A child of a scene by "name" (the current scene) or "Scene.name", as the facts read it.
 struct ChildState {
     bool found = false;
@@ -98,25 +100,22 @@ void Player::guarded(const std::function<void()>& work) {
     meter_.pause();
 }
 
-void Player::startProgram() {
+void Player::startProgram() { beginRun([this] { program_.start(); }); }
+
+void Player::restartProgram() { beginRun([this] { program_.restart(); }); }
+
+void Player::beginRun(const std::function<void()>& run) {
+    // The meter leaves the run's clock before the run's host goes.
     meter_.detach();
-    guarded([this] { program_.start(); });
+    guarded(run);
     meter_.attach(program_.host().time().scheduler());
     // Nothing can be touched before the first frame is on the screen.
-    advance(1000.0 / runtime::Scheduler::FRAME_RATE);
-}
-
-void Player::restartProgram() {
-    meter_.detach();
-    guarded([this] { program_.restart(); });
-    meter_.attach(program_.host().time().scheduler());
-    advance(1000.0 / runtime::Scheduler::FRAME_RATE);
+    advance(FRAME_MS);
 }
 
 void Player::advance(double ms) {
-    const double frame = 1000.0 / runtime::Scheduler::FRAME_RATE;
-    for (double left = ms; left > 1e-9; left -= frame) {
-        const double step = std::min(left, frame);
+    for (double left = ms; left > 1e-9; left -= FRAME_MS) {
+        const double step = std::min(left, FRAME_MS);
         guarded([this, step] { program_.host().advance(step); });
         playedMs_ += step;
         if (observer_ != nullptr) observer_->afterFrame(*this);
@@ -124,12 +123,11 @@ void Player::advance(double ms) {
 }
 
 void Player::waitUntil(const std::function<bool()>& condition, double limitMs, const std::string& what) {
-    const double frame = 1000.0 / runtime::Scheduler::FRAME_RATE;
-    for (double waited = 0; !condition(); waited += frame) {
+    for (double waited = 0; !condition(); waited += FRAME_MS) {
         if (waited >= limitMs) {
             throw PlayError(what + " did not come within " + std::to_string(static_cast<int>(limitMs / 1000)) + " s (" + describeState() + ")");
         }
-        advance(frame);
+        advance(FRAME_MS);
     }
 }
 
@@ -139,26 +137,26 @@ void Player::afterInput(double pauseMs) {
 }
 
 void Player::touch(const TargetFinder& find, const std::string& what) {
-    const double frame = 1000.0 / runtime::Scheduler::FRAME_RATE;
     std::string why;
-    for (double waited = 0;; waited += frame) {
+    for (double waited = 0;; waited += FRAME_MS) {
         why.clear();
-        if (const DisplayObjectPtr target = find(why)) {
+        const DisplayObjectPtr target = find(why);
+        if (target) {
             const Reach reach = Reach::of(stage(), *target);
             if (reach.point) {
                 touchAt(*reach.point);
                 return;
             }
             why = reach.why;
-            // The phone's inventory panel: a player opens it for a slot, and closes it when it covers the screen;
-            // an advert over the game is closed.
-            if (opensPhonePanelFor(*target) || closesPhonePanelFor(*target) || closesAdvertOver(*target)) continue;
         }
         if (waited >= options_.waitLimitMs) {
             throw PlayError("cannot touch " + what + " within " + std::to_string(static_cast<int>(options_.waitLimitMs / 1000)) +
                             " s: " + why + " (" + describeState() + ")");
         }
-        advance(frame);
+        // The phone's inventory panel: a player opens it for a slot, and closes it when it covers the
+        // screen; an advert over the game is closed. Each of those touches lets time pass.
+        if (target && (opensPhonePanelFor(*target) || closesPhonePanelFor(*target) || closesAdvertOver(*target))) continue;
+        advance(FRAME_MS);
     }
 }
 
@@ -294,11 +292,6 @@ Player::TargetFinder Player::shownNamed(const std::string& name) const {
     };
 }
 
-bool Player::phonePanelOpen() const {
-    const auto phone = phoneInventory();
-    return phone && phone->isOpen();
-}
-
 void Player::touchSlot(const std::string& item) {
     if (options_.byKeys) return remote_->enterOnSlot(item);
     touch(slot(item), "the slot of " + item);
@@ -319,18 +312,23 @@ std::shared_ptr<zorvi::view::mobile::InventoryMobileView> Player::phoneInventory
     return running ? std::dynamic_pointer_cast<zorvi::view::mobile::InventoryMobileView>(running->inventory()->view()) : nullptr;
 }
 
-bool Player::closesAdvertOver(const DisplayObject& target) {
+const DisplayObject* Player::coverOf(const DisplayObject& target, const std::function<bool(const DisplayObject&)>& cover) const {
     const runtime::Rectangle bounds = target.getBounds(&stage());
     const auto hit = stage().input().targetAt({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
     for (const DisplayObject* object = hit.get(); object != nullptr; object = object->parent()) {
-        if (const auto* advert = dynamic_cast<const runtime::InterstitialScreen*>(object)) {
-            const auto close = advert->closeButton();
-            touch([close](std::string&) -> DisplayObjectPtr { return close; }, "the advert's close button");
-            ++advertsClosed_;
-            return true;
-        }
+        if (cover(*object)) return object;
     }
-    return false;
+    return nullptr;
+}
+
+bool Player::closesAdvertOver(const DisplayObject& target) {
+    const auto* advert = dynamic_cast<const runtime::InterstitialScreen*>(
+        coverOf(target, [](const DisplayObject& object) { return dynamic_cast<const runtime::InterstitialScreen*>(&object) != nullptr; }));
+    if (advert == nullptr) return false;
+    const auto close = advert->closeButton();
+    touch([close](std::string&) -> DisplayObjectPtr { return close; }, "the advert's close button");
+    ++advertsClosed_;
+    return true;
 }
 
 bool Player::opensPhonePanelFor(const DisplayObject& target) {
@@ -340,23 +338,18 @@ bool Player::opensPhonePanelFor(const DisplayObject& target) {
     return true;
 }
 
+bool Player::closesPhonePanelFor(const DisplayObject& target) {
+    const auto phone = phoneInventory();
+    if (!phone || !phone->isOpen() || !coverOf(target, [&phone](const DisplayObject& object) { return &object == phone.get(); })) {
+        return false;
+    }
+    touch([phone](std::string&) -> DisplayObjectPtr { return phone->exitOverlay(); }, "the screen beside the inventory panel");
+    return true;
+}
+
 void Player::touchSceneChild(const std::string& name) {
     if (options_.byKeys) return remote_->enterOnMark(name, name);
     touch(sceneChild(name), name);
-}
-
-bool Player::closesPhonePanelFor(const DisplayObject& target) {
-    if (!phonePanelOpen()) return false;
-    const auto phone = phoneInventory();
-    const runtime::Rectangle bounds = target.getBounds(&stage());
-    const auto hit = stage().input().targetAt({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
-    bool underPanel = false;
-    for (const DisplayObject* object = hit.get(); object != nullptr; object = object->parent()) {
-        if (object == phone.get()) underPanel = true;
-    }
-    if (!underPanel) return false;
-    touch([phone](std::string&) -> DisplayObjectPtr { return phone->exitOverlay(); }, "the screen beside the inventory panel");
-    return true;
 }
 
 void Player::closeDialogue() {

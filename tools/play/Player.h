@@ -135,6 +135,7 @@ public:
     int advertsClosed() const { return advertsClosed_; }
 
 private:
+    void beginRun(const std::function<void()>& run);
     void playRepeated(const Action& action);
     void playOnce(const Action& action);
     bool holds(const Fact::Term& term) const;
@@ -142,7 +143,10 @@ private:
     void guarded(const std::function<void()>& work);
     void afterInput(double pauseMs);
     bool gameOnScreen() const;
-    bool phonePanelOpen() const;
+    // Of what a touch at the target's centre reaches and the containers above it, the first that is a
+    // cover of that kind; none when none is.
+    const runtime::DisplayObject* coverOf(const runtime::DisplayObject& target,
+                                          const std::function<bool(const runtime::DisplayObject&)>& cover) const;
     // Where the phone's open inventory panel covers the target, closes it by a touch beside it.
     bool closesPhonePanelFor(const runtime::DisplayObject& target);
     // Where the target is in the phone's closed panel, opens it by a touch on its icon.

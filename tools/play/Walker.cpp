@@ -33,11 +33,15 @@ void Walker::say(const std::string& text) const {
     if (log_ != nullptr) *log_ << text << "\n";
 }
 
+void Walker::playAction(const Action& action) {
+    say("  " + action.text);
+    player_.play(action, script_.file);
+}
+
 void Walker::playThrough() {
     for (const Entry& entry : script_.entries) {
         if (entry.action) {
-            say("  " + entry.action->text);
-            player_.play(*entry.action, script_.file);
+            playAction(*entry.action);
         } else {
             playStep(*entry.step);
         }
@@ -47,8 +51,7 @@ void Walker::playThrough() {
 void Walker::playOpening() {
     for (const Entry& entry : script_.entries) {
         if (entry.step) return;
-        say("  " + entry.action->text);
-        player_.play(*entry.action, script_.file);
+        playAction(*entry.action);
     }
 }
 
@@ -68,6 +71,8 @@ void Walker::enterGame() {
 void Walker::finish() {
     tieUpLooseEnds();
     for (const Step* step : script_.steps()) {
+        // A game already ended leaves nothing to do but the closing.
+        if (player_.program().endingScreen()) break;
         playStep(*step);
         tieUpLooseEnds();
     }
@@ -76,10 +81,7 @@ void Walker::finish() {
 
 void Walker::playClosing() {
     const auto last = std::find_if(script_.entries.rbegin(), script_.entries.rend(), [](const Entry& entry) { return entry.step.has_value(); });
-    for (auto entry = last.base(); entry != script_.entries.end(); ++entry) {
-        say("  " + entry->action->text);
-        player_.play(*entry->action, script_.file);
-    }
+    for (auto entry = last.base(); entry != script_.entries.end(); ++entry) playAction(*entry->action);
 }
 
 void Walker::playStep(const Step& step) {
@@ -118,7 +120,7 @@ std::vector<Walker::Hop> Walker::chainTo(const std::string& scene, const std::st
 
 void Walker::goTo(const std::string& scene) {
     for (int moves = 0; player_.currentScene() != scene; ++moves) {
-        if (moves > MAX_DEPTH * 2) throw PlayError("the way to " + scene + " does not end (" + player_.describeState() + ")");
+        if (moves > MAX_DEPTH * 2) throw PlayError("the walk does not get there (" + player_.describeState() + ")");
         // Where the player stands once what is under way has ended (a fade, a script's own zoom-out).
         player_.waitUntil([this] { return player_.isIdle(); }, player_.options().waitLimitMs, "a moment with nothing running");
         if (player_.currentScene() == scene) return;
@@ -142,8 +144,8 @@ void Walker::goTo(const std::string& scene) {
 
 void Walker::tieUpLooseEnds() {
     for (int round = 0; round < MAX_LOOSE_ENDS; ++round) {
-        const Fact ending = Script::parseFact("ending | idle | menu", 0, script_.file);
-        player_.waitUntil([&] { return player_.holds(ending); }, player_.options().waitLimitMs, "a moment with nothing running");
+        player_.waitUntil([this] { return !player_.game() || player_.program().endingScreen() || player_.isIdle(); },
+                          player_.options().waitLimitMs, "a moment with nothing running");
         if (player_.program().endingScreen() || !player_.game()) return;
         std::string why;
         if (player_.shownOfClass("InterstitialScreen")(why)) {

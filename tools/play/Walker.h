@@ -50,6 +50,7 @@ private:
     // From the location down to the scene, each hop with the route that zooms into it.
     std::vector<Hop> chainTo(const std::string& scene, const std::string& location, int depth = 0) const;
     void say(const std::string& text) const;
+    void playAction(const Action& action);
 
     Player& player_;
     const Script& script_;

@@ -126,6 +126,17 @@ Arguments parse(const std::vector<std::string>& words) {
     return arguments;
 }
 
+// The failure's message, and the screen at the failure where screenshots are asked for.
+int failed(const Arguments& arguments, play::Program& program, const std::string& message) {
+    std::cerr << "play: " << message << "\n";
+    if (arguments.screenshotOnFailure) {
+        const auto file = arguments.play.screenshotFolder / "failure.png";
+        program.host().screenshot(file.string());
+        std::cerr << "play: the screen at the failure: " << file.string() << "\n";
+    }
+    return 1;
+}
+
 int playThrough(const Arguments& arguments, const play::Script& script) {
     const play::ProcessClock clock;
     play::ShellProgram program(arguments.shell);
@@ -134,13 +145,7 @@ int playThrough(const Arguments& arguments, const play::Script& script) {
     try {
         walker.playThrough();
     } catch (const play::PlayError& error) {
-        std::cerr << "play: " << error.what() << "\n";
-        if (arguments.screenshotOnFailure) {
-            const auto file = arguments.play.screenshotFolder / "failure.png";
-            program.host().screenshot(file.string());
-            std::cerr << "play: the screen at the failure: " << file.string() << "\n";
-        }
-        return 1;
+        return failed(arguments, program, error.what());
     }
     std::cout << "play: " << script.file << ": played to its end: " << walker.playedSteps() << " steps ("
               << walker.skippedSteps().size() << " done already), " << player.touches() << " touches (" << player.touchesInGame()
@@ -169,8 +174,7 @@ int monkey(const Arguments& arguments, const play::Script& script) {
         stage = "the walk from there";
         walker.finish();
     } catch (const play::PlayError& error) {
-        std::cerr << "play: " << stage << " fails: " << error.what() << "\n";
-        return 1;
+        return failed(arguments, program, stage + " fails: " + error.what());
     }
     std::cout << "play: the walk from there finished the game: " << walker.playedSteps() << " steps played, "
               << walker.skippedSteps().size() << " done by the monkey\n";
