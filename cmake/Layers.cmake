@@ -20,7 +20,7 @@ function(zv_test_binary name folder)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} $<TARGET_OBJECTS:zv_leak_suppressions>)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARGN} zv_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE

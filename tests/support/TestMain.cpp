@@ -8,14 +8,6 @@
 
 #include "runtime/core/Trace.h"
 
-// Caches that system libraries keep for the life of the process, which LeakSanitizer would report as
-// leaks in a sanitizer build; read by the sanitizer's runtime only.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libpango\nleak:libdbus-1.so\nleak:libGLX_mesa\nleak:swrast_dri\nleak:libGL.so\n";
-}
-
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-
 int main(int argc, char** argv) {
 #if defined(__SANITIZE_ADDRESS__)
     // SDL loads these at run time and unloads them when it quits; kept loaded, their leaks carry their names

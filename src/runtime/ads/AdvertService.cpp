@@ -4,16 +4,21 @@
 
 #include "runtime/core/Installed.h"
 #include "runtime/core/Trace.h"
+#include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/Stage.h"
 
 namespace runtime {
 
 AdvertService::AdvertService(Stage& stage, Scheduler& scheduler) : stage_(stage), scheduler_(scheduler) {
+    keyDownListener_ = stage_.addEventListener(KeyboardEvent::KEY_DOWN, [this](Event& event) { onKey(event); });
+    keyUpListener_ = stage_.addEventListener(KeyboardEvent::KEY_UP, [this](Event& event) { onKey(event); });
     Installed<AdvertService>::install(this);
 }
 
 AdvertService::~AdvertService() {
     Installed<AdvertService>::uninstall(this);
+    stage_.removeEventListener(keyDownListener_);
+    stage_.removeEventListener(keyUpListener_);
     scheduler_.cancel(loading_);
     if (shown_ != nullptr && shown_->parent() != nullptr) shown_->parent()->removeChild(shown_);
 }
@@ -65,6 +70,13 @@ void AdvertService::dismiss() {
     std::shared_ptr<InterstitialScreen> screen = std::move(shown_);
     if (screen->parent() != nullptr) screen->parent()->removeChild(screen);
     announceLater(SCREEN_DISMISSED);
+}
+
+void AdvertService::onKey(Event& event) {
+    if (shown_ == nullptr) return;
+    event.stopImmediatePropagation();
+    const auto& key = static_cast<const KeyboardEvent&>(event);
+    if (key.type() == KeyboardEvent::KEY_DOWN && key.keyCode == KeyboardEvent::ENTER) dismiss();
 }
 
 void AdvertService::announceLater(const char* type) {

@@ -2,8 +2,8 @@
 // behind the operations an advert network offers. No network is reached.
 //
 // The service is initialised with its unit, loads one interstitial at a time (ready LOAD_TIME_MS later,
-// on a later tick) and shows it over everything on the stage until its close button is tapped. It
-// announces "screenPresented" and "screenDismissed" on later ticks. Nothing it is asked to do throws:
+// on a later tick) and shows it over everything on the stage until its close button is tapped, or, for
+// a remote control, Enter is pressed; while it shows, no key reaches the game beneath. It announces "screenPresented" and "screenDismissed" on later ticks. Nothing it is asked to do throws:
 // a call that cannot be served is written to the trace and does nothing. Installed by the hosts.
 #pragma once
 
@@ -56,8 +56,13 @@ private:
     void dismiss();
     void announceLater(const char* type);
 
+    // Ahead of every listener the game adds later: keys close a shown interstitial and go no further.
+    void onKey(Event& event);
+
     Stage& stage_;
     Scheduler& scheduler_;
+    ListenerHandle keyDownListener_;
+    ListenerHandle keyUpListener_;
     PictureFactory pictureFactory_;
     std::string unitId_;
     TimerId loading_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/core/Trace.h"
+#include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/host/HeadlessHost.h"
@@ -87,6 +88,33 @@ TEST_F(AdvertServiceTest, AnInterstitialIsReadyAMomentAfterLoadingAndClosesByIts
     adverts.loadInterstitial(UNIT);
     host.advance(AdvertService::LOAD_TIME_MS);
     EXPECT_TRUE(adverts.isInterstitialReady());
+}
+
+TEST_F(AdvertServiceTest, ARemotesEnterClosesAnInterstitialAndNoKeyReachesTheGameWhileItShows) {
+    // The game's keys are heard by a stage listener added after the service, as a running game's are.
+    std::vector<std::uint32_t> keysOfTheGame;
+    host.stage().on<KeyboardEvent>(KeyboardEvent::KEY_DOWN,
+                                   [&](KeyboardEvent& key) { keysOfTheGame.push_back(key.keyCode); });
+    adverts.initialise(UNIT);
+    adverts.loadInterstitial(UNIT);
+    host.advance(AdvertService::LOAD_TIME_MS);
+    adverts.showPendingInterstitial();
+    host.advance(40);
+
+    for (std::uint32_t key : {KeyboardEvent::LEFT, KeyboardEvent::DOWN, KeyboardEvent::SPACE}) {
+        host.keyDown(key);
+        host.keyUp(key);
+    }
+    EXPECT_TRUE(adverts.isShowing());
+    host.keyDown(KeyboardEvent::ENTER);
+    host.keyUp(KeyboardEvent::ENTER);
+    EXPECT_FALSE(adverts.isShowing());
+    EXPECT_TRUE(keysOfTheGame.empty());
+    host.advance(40);
+    EXPECT_EQ(heard, (std::vector<std::string>{AdvertService::SCREEN_PRESENTED, AdvertService::SCREEN_DISMISSED}));
+
+    host.keyDown(KeyboardEvent::RIGHT);
+    EXPECT_EQ(keysOfTheGame, std::vector<std::uint32_t>{KeyboardEvent::RIGHT});
 }
 
 TEST_F(AdvertServiceTest, CallsThatCannotBeServedAreTracedAndDoNothing) {
