@@ -15,6 +15,7 @@
 #include "runtime/host/HeadlessHost.h"
 #include "zorvi/gameplay/AnimationManager.h"
 #include "zorvi/gameplay/InGameMenu.h"
+#include "zorvi/gameplay/KeyboardHighlights.h"
 #include "zorvi/model/Dialog.h"
 #include "zorvi/model/DialogManager.h"
 #include "zorvi/model/Game.h"
@@ -302,6 +303,15 @@ void Player::touchBackButton() {
     touch(backButton(), "the back button");
 }
 
+void Player::closeAdvert() {
+    if (options_.byKeys) {
+        pressKey(zorvi::gameplay::KeyboardHighlights::KEY_ENTER);
+    } else {
+        touch(shownNamed(runtime::InterstitialScreen::CLOSE_BUTTON_NAME), "the advert's close button");
+    }
+    countAdvertClosed();
+}
+
 void Player::touchDialogue() {
     if (options_.byKeys) return remote_->enterOnDialogue();
     touch(dialogue(), "the dialogue");
@@ -327,7 +337,7 @@ bool Player::closesAdvertOver(const DisplayObject& target) {
     if (advert == nullptr) return false;
     const auto close = advert->closeButton();
     touch([close](std::string&) -> DisplayObjectPtr { return close; }, "the advert's close button");
-    ++advertsClosed_;
+    countAdvertClosed();
     return true;
 }
 

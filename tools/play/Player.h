@@ -116,6 +116,8 @@ public:
     void touchSceneChild(const std::string& name);
     void touchBackButton();
     void touchDialogue();
+    // Closes the advert that covers the screen: its close button, or Enter on the remote.
+    void closeAdvert();
     // Every line of the open dialogue (waiting for one to open), until it closes.
     void closeDialogue();
 
@@ -133,6 +135,7 @@ public:
     int touchesInGame() const { return touchesInGame_; }
     double playedMs() const { return playedMs_; }
     int advertsClosed() const { return advertsClosed_; }
+    void countAdvertClosed() { ++advertsClosed_; }
 
 private:
     void beginRun(const std::function<void()>& run);

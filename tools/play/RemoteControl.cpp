@@ -38,16 +38,19 @@ void RemoteControl::press(std::uint32_t key) { player_.pressKey(key); }
 KeyboardHighlights& RemoteControl::hub(const std::function<bool(KeyboardHighlights&)>& ready, const std::string& what) {
     KeyboardHighlights* found = nullptr;
     std::string why;
-    player_.waitUntil(
-        [&] {
-            const auto game = player_.game();
-            found = game ? game->keyboardHighlights().get() : nullptr;
-            // A player does not steer what an advert hides, and the remote has no key to close it.
-            const bool covered = player_.shownOfClass("InterstitialScreen")(why) != nullptr;
-            return found != nullptr && found->hearsKeys() && !covered && ready(*found);
-        },
-        player_.options().waitLimitMs, what + " for the remote");
-    return *found;
+    for (int adverts = 0;; ++adverts) {
+        player_.waitUntil(
+            [&] {
+                const auto game = player_.game();
+                found = game ? game->keyboardHighlights().get() : nullptr;
+                return player_.shownOfClass("InterstitialScreen")(why) || (found != nullptr && found->hearsKeys() && ready(*found));
+            },
+            player_.options().waitLimitMs, what + " for the remote");
+        // A player steers nothing an advert hides: Enter closes it first.
+        if (!player_.shownOfClass("InterstitialScreen")(why)) return *found;
+        if (adverts > 0) throw PlayError("Enter does not close the advert (" + player_.describeState() + ")");
+        player_.closeAdvert();
+    }
 }
 
 std::string RemoteControl::backButtonMark() const {

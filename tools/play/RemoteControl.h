@@ -1,6 +1,6 @@
 // The television's remote control in a player's hand: the arrows steer the focus to what the player wants
 // -- a mark of the scene (a child, the back button), a slot of the item column -- and Enter touches it; one
-// Enter reads each line of a dialogue. Keys go through the stage's key input only, each followed by the
+// Enter reads each line of a dialogue, and one closes an advert that covers the game. Keys go through the stage's key input only, each followed by the
 // time the cursor takes to move, and only once the game hears keys (it does not while its input is locked).
 #pragma once
 
@@ -33,7 +33,8 @@ public:
     std::string backButtonMark() const;
 
 private:
-    // The game's focus navigation, once it hears keys and the area is free; waits for it.
+    // The game's focus navigation, once it hears keys and the area is free; waits for it, closing an advert
+    // in its way.
     zorvi::gameplay::KeyboardHighlights& hub(const std::function<bool(zorvi::gameplay::KeyboardHighlights&)>& ready,
                                              const std::string& what);
     void press(std::uint32_t key);

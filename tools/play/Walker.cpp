@@ -6,7 +6,6 @@
 #include "game/MenuButtons.h"
 #include "play/Player.h"
 #include "play/Program.h"
-#include "runtime/ads/InterstitialScreen.h"
 #include "zorvi/model/Game.h"
 #include "zorvi/model/Inventory.h"
 #include "zorvi/model/Item.h"
@@ -149,7 +148,7 @@ void Walker::tieUpLooseEnds() {
         if (player_.program().endingScreen() || !player_.game()) return;
         std::string why;
         if (player_.shownOfClass("InterstitialScreen")(why)) {
-            player_.touch(player_.shownNamed(runtime::InterstitialScreen::CLOSE_BUTTON_NAME), "the advert's close button");
+            player_.closeAdvert();
         } else if (player_.questionButton("buttonOK")(why)) {
             player_.touch(player_.questionButton("buttonOK"), "the answer buttonOK");
         } else if (player_.shownOfClass(WEB_PAGE_EXIT_CLASS)(why)) {

@@ -17,11 +17,6 @@
 #include "runtime/core/Trace.h"
 #include "runtime/host/HeadlessHost.h"
 
-// In a sanitizer build: the caches that fontconfig and pango keep for the life of the process are no
-// leaks of ours (the test binaries' entry point names the same libraries).
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libpango\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-
 namespace {
 
 const char* const USAGE =
