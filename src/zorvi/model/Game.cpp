@@ -243,6 +243,8 @@ void Game::save() {
         saveWanted_ = !removed_;
         return;
     }
+    // The frames the pictures show now, also one a script set since the last frame tick.
+    if (frameHandler_) onEnterFrame();
     gameplay::Save::createGameSave(*this, settings_->gameSaveLocation.value_or(""));
 }
 
