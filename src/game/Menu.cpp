@@ -237,14 +237,25 @@ void Menu::continueGame() {
         return;
     }
     // A restored game announces "complete" from within init.
-    game->addEventListener(Game::COMPLETE, [self = self()](runtime::Event&) {
+    auto started = std::make_shared<bool>(false);
+    game->addEventListener(Game::COMPLETE, [self = self(), started](runtime::Event&) {
+        *started = true;
         auto menu = self.lock();
         if (!menu) return;
         menu->addEventListeners(menu->game_);
         menu->showGame();
         menu->startMusic();
     });
-    game->init(assetManager_, settings_, surface());
+    try {
+        game->init(assetManager_, settings_, surface());
+    } catch (const runtime::Error& error) {
+        // A save that reads but does not fit this game (a child or picture it names is missing) fails
+        // before the game is shown; the half-made game goes with its context, the save is kept aside.
+        if (*started) throw;
+        game_.reset();
+        context_->resetContext();
+        saveUnreadable(error.what());
+    }
 }
 
 void Menu::saveUnreadable(const std::string& why) {

@@ -12,6 +12,7 @@
 
 #include "MenuFlow.h"
 #include "Tavik/ManagedObjectContext.h"
+#include "Tavik/ManagedObjectId.h"
 #include "game/Audio.h"
 #include "game/EmbeddedAssets.h"
 #include "game/MarlowickSplash.h"
@@ -30,6 +31,8 @@
 #include "zorvi/gameplay/Save.h"
 #include "zorvi/model/Dialog.h"
 #include "zorvi/model/DialogManager.h"
+#include "zorvi/model/Inventory.h"
+#include "zorvi/model/Item.h"
 #include "zorvi/model/Scene.h"
 #include "zorvi/model/SceneNavigator.h"
 #include "zorvi/util/Screen.h"
@@ -370,6 +373,34 @@ TEST(MenuTest, AnUnreadableSaveIsKeptAsideAndTheMenuGoesOnWithoutContinue) {
     EXPECT_EQ(store->get(UnreadableSave::KEY_PREFIX + "save"), broken);
     EXPECT_EQ(store->get(UnreadableSave::KEY_PREFIX + "version"), runtime::Value(Save::getGameVersion()));
     EXPECT_TRUE(Save::hasGameSave(SAVE));
+}
+
+TEST(MenuTest, ASaveThatReadsButDoesNotFitTheGameIsKeptAsideLikeAnUnreadableOne) {
+    MenuFlow flow;
+    flow.start();
+    flow.startNewGame();
+    // An item whose picture the game does not have: the save reads, the continued game cannot be built.
+    auto& game = *flow.game();
+    auto stranger = flow.menu().context()->createManagedObject<zorvi::model::Item>();
+    stranger->name("ItemNowhere");
+    game.inventory()->items()->pushUnsafe(stranger);
+    flow.save();
+    flow.restart();
+
+    flow.tapButton("ButtonContinue");
+    EXPECT_EQ(flow.game(), nullptr);
+    const auto dialogs = childrenOf<UnreadableSaveDialog>(flow.menu());
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(topToBottom(flow), (Names{"ButtonPlay", "ButtonMoreGames", "ButtonMarlowick"}));
+    EXPECT_FALSE(Save::hasGameSave(SAVE));
+    runtime::LocalStore::waitForPendingWrites();
+    EXPECT_FALSE(runtime::LocalStore::open(SAVE)->get(UnreadableSave::KEY_PREFIX + "save").isNone());
+
+    // Nothing of the half-made game is left, and after OK, Play starts a new one.
+    EXPECT_EQ(flow.menu().context()->getManagedObjectById(std::make_shared<Tavik::ManagedObjectId>("id1")), nullptr);
+    flow.tap(*static_cast<const runtime::DisplayObjectContainer&>(*dialogs[0]->getChildAt(3)).getChildAt(0));
+    flow.startNewGame();
+    EXPECT_EQ(flow.game()->sceneNavigator()->currentScene()->name(), "Scene1");
 }
 
 }  // namespace
