@@ -27,31 +27,70 @@ const std::uint32_t* rowOf(cairo_surface_t* surface, int y) {
 
 bool opaque(std::uint32_t pixel) { return (pixel >> 24) == 0xFF; }
 
-// The largest box of opaque pixels: row by row, how many opaque pixels stand above and at each column, and
-// the widest box each such run of columns allows.
-PixelBox opaqueBox(cairo_surface_t* surface, int width, int height) {
+// The largest box of true cells in a grid of width columns, row by row: how many true cells stand above and
+// at each column, and the widest box each run of columns of that height allows.
+template <typename IsTrue>
+PixelBox largestBox(int width, int height, const IsTrue& isTrue) {
     std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
     std::vector<int> starts;
     PixelBox best;
     for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = rowOf(surface, y);
-        for (int x = 0; x < width; ++x) heights[static_cast<std::size_t>(x)] = opaque(row[x]) ? heights[static_cast<std::size_t>(x)] + 1 : 0;
+        for (int x = 0; x < width; ++x) {
+            int& tall = heights[static_cast<std::size_t>(x)];
+            tall = isTrue(x, y) ? tall + 1 : 0;
+        }
+        // The columns of rising height; each lower one closes the boxes of those before it, the column
+        // past the end (height 0) all of them.
         starts.clear();
-        // The columns of rising height; each lower one closes the boxes of those before it, the
-        // column past the end (height 0) all of them.
         for (int x = 0; x <= width; ++x) {
             const int here = heights[static_cast<std::size_t>(x)];
             while (!starts.empty() && heights[static_cast<std::size_t>(starts.back())] >= here) {
                 const int tall = heights[static_cast<std::size_t>(starts.back())];
                 starts.pop_back();
-                const int left = starts.empty() ? 0 : starts.back() + 1;
-                const PixelBox box{left, y + 1 - tall, x, y + 1};
+                const PixelBox box{starts.empty() ? 0 : starts.back() + 1, y + 1 - tall, x, y + 1};
                 if (box.area() > best.area()) best = box;
             }
             starts.push_back(x);
         }
     }
     return best;
+}
+
+// A large box of opaque pixels: the largest box of wholly opaque blocks of BLOCK x BLOCK pixels, grown pixel
+// by pixel while the row or column beside it is all opaque.
+PixelBox opaqueBox(cairo_surface_t* surface, int width, int height) {
+    constexpr int BLOCK = 4;
+    const int columns = width / BLOCK;
+    const int rows = height / BLOCK;
+    if (columns == 0 || rows == 0) return {};
+    // The alpha of a block's pixels, all of them at once: 0xFF only when every one is opaque.
+    std::vector<std::uint32_t> blocks(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0xFFFFFFFFu);
+    for (int y = 0; y < rows * BLOCK; ++y) {
+        const std::uint32_t* row = rowOf(surface, y);
+        std::uint32_t* blockRow = blocks.data() + static_cast<std::size_t>(y / BLOCK) * static_cast<std::size_t>(columns);
+        for (int x = 0; x < columns * BLOCK; ++x) blockRow[x / BLOCK] &= row[x];
+    }
+    PixelBox box = largestBox(columns, rows, [&](int x, int y) { return opaque(blocks[static_cast<std::size_t>(y) * columns + x]); });
+    if (box.isEmpty()) return {};
+    box = {box.left * BLOCK, box.top * BLOCK, box.right * BLOCK, box.bottom * BLOCK};
+    auto rowOpaque = [&](int y) {
+        const std::uint32_t* row = rowOf(surface, y);
+        return std::all_of(row + box.left, row + box.right, opaque);
+    };
+    auto columnOpaque = [&](int x) {
+        for (int y = box.top; y < box.bottom; ++y) {
+            if (!opaque(rowOf(surface, y)[x])) return false;
+        }
+        return true;
+    };
+    for (PixelBox before; !(before == box);) {
+        before = box;
+        if (box.left > 0 && columnOpaque(box.left - 1)) --box.left;
+        if (box.right < width && columnOpaque(box.right)) ++box.right;
+        if (box.top > 0 && rowOpaque(box.top - 1)) --box.top;
+        if (box.bottom < height && rowOpaque(box.bottom)) ++box.bottom;
+    }
+    return box;
 }
 
 bool uniform(cairo_surface_t* surface, int width, int height) {

@@ -115,7 +115,7 @@ TEST(RasterCacheTest, APlainRectangleKeepsOnePixelAndPaintsItsWholeArea) {
                  }).uniform);
 }
 
-TEST(RasterCacheTest, TheOpaqueAreaIsTheLargestBoxOfOpaquePixels) {
+TEST(RasterCacheTest, TheOpaqueAreaIsALargeBoxOfOpaquePixelsOnly) {
     const Matrix identity;
     // An opaque 60 x 40 rectangle with a line reaching out past its top left corner and a two-pixel hole.
     const auto raster = RasterCache::rasterize(identity, {-6, -6, 66, 46}, [](cairo_t* cr) {
