@@ -42,13 +42,17 @@ PixelBox largestBox(int width, int height, const IsTrue& isTrue) {
         // The columns of rising height; each lower one closes the boxes of those before it, the column
         // past the end (height 0) all of them.
         starts.clear();
+        long long bestArea = best.area();
         for (int x = 0; x <= width; ++x) {
             const int here = heights[static_cast<std::size_t>(x)];
             while (!starts.empty() && heights[static_cast<std::size_t>(starts.back())] >= here) {
                 const int tall = heights[static_cast<std::size_t>(starts.back())];
                 starts.pop_back();
-                const PixelBox box{starts.empty() ? 0 : starts.back() + 1, y + 1 - tall, x, y + 1};
-                if (box.area() > best.area()) best = box;
+                const int left = starts.empty() ? 0 : starts.back() + 1;
+                if (static_cast<long long>(tall) * (x - left) > bestArea) {
+                    best = {left, y + 1 - tall, x, y + 1};
+                    bestArea = best.area();
+                }
             }
             starts.push_back(x);
         }
@@ -57,9 +61,17 @@ PixelBox largestBox(int width, int height, const IsTrue& isTrue) {
 }
 
 // A large box of opaque pixels: the largest box of wholly opaque blocks of BLOCK x BLOCK pixels, grown pixel
-// by pixel while the row or column beside it is all opaque.
+// by pixel while the row or column beside it is all opaque; empty when none is worth having.
 PixelBox opaqueBox(cairo_surface_t* surface, int width, int height) {
-    constexpr int BLOCK = 4;
+    // Most pictures that hide anything are opaque across their middle; others are not searched.
+    constexpr int LEAST_RUN = 16;
+    int longest = 0;
+    for (int x = 0, run = 0; x < width; ++x) longest = std::max(longest, run = opaque(rowOf(surface, height / 2)[x]) ? run + 1 : 0);
+    for (int y = 0, run = 0; y < height && longest < LEAST_RUN; ++y) {
+        longest = std::max(longest, run = opaque(rowOf(surface, y)[width / 2]) ? run + 1 : 0);
+    }
+    if (longest < LEAST_RUN) return {};
+    constexpr int BLOCK = 4;  // as the loop below reads them
     const int columns = width / BLOCK;
     const int rows = height / BLOCK;
     if (columns == 0 || rows == 0) return {};
@@ -68,7 +80,10 @@ PixelBox opaqueBox(cairo_surface_t* surface, int width, int height) {
     for (int y = 0; y < rows * BLOCK; ++y) {
         const std::uint32_t* row = rowOf(surface, y);
         std::uint32_t* blockRow = blocks.data() + static_cast<std::size_t>(y / BLOCK) * static_cast<std::size_t>(columns);
-        for (int x = 0; x < columns * BLOCK; ++x) blockRow[x / BLOCK] &= row[x];
+        for (int column = 0; column < columns; ++column) {
+            const std::uint32_t* pixels = row + column * BLOCK;
+            blockRow[column] &= pixels[0] & pixels[1] & pixels[2] & pixels[3];
+        }
     }
     PixelBox box = largestBox(columns, rows, [&](int x, int y) { return opaque(blocks[static_cast<std::size_t>(y) * columns + x]); });
     if (box.isEmpty()) return {};
