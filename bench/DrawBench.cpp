@@ -1,6 +1,7 @@
 // Drawing a frame at 1280 x 800: a full redraw of a typical scene against a memcpy of its frame, a frame in
-// which nothing changed, and the game's own screen built by the view factory (full redraw, and a hover that
-// changes only the description's text). --benchmark_repetitions=5 gives medians over five runs.
+// which nothing changed, and the game's own screen built by the view factory (full redraw, a hover that
+// changes only the description's text, which repaints only that part of the frame, and a frame in which
+// nothing changed). --benchmark_repetitions=5 gives medians over five runs.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -123,7 +124,7 @@ BENCHMARK(unchangedFrame)->Unit(benchmark::kMicrosecond);
 // Scene1, six items with the help booklet selected and its close-up shown (argument 1; with 0 the key is
 // selected, which has no close-up, so the scene shows), a line in the description bar and a dialogue box
 // with a two-line text. Each iteration redraws it whole, then shows the other of two description lines as a
-// hover does and draws that frame, then copies the frame.
+// hover does and draws that frame, then draws a frame with nothing changed, then copies the frame.
 void gameScreen(benchmark::State& state) {
     gamescreen::GameScreen screen({"tablet", zorvi::gameplay::GameSettings::PLATFORM_TABLET, "SkinTablet", {WIDTH, HEIGHT, 132}});
     screen.pickUp({"ItemHelp", "ItemFood", "ItemKey", "ItemWatch", "ItemHook", "ItemPen"});
@@ -140,6 +141,7 @@ void gameScreen(benchmark::State& state) {
     std::vector<std::uint32_t> window(std::size_t(WIDTH) * HEIGHT);
     std::vector<double> redraws;
     std::vector<double> hovers;
+    std::vector<double> unchanged;
     std::vector<double> copies;
     std::vector<double> ratios;
     std::vector<double> hoverShares;
@@ -154,6 +156,8 @@ void gameScreen(benchmark::State& state) {
         renderer.render(stage);
         benchmark::DoNotOptimize(renderer.pixels());
         hovers.push_back(millisecondsSince(started));
+        benchmark::DoNotOptimize(renderer.render(stage));
+        unchanged.push_back(millisecondsSince(started));
         copies.push_back(copyFrame(renderer, window));
         ratios.push_back(redraws.back() / copies.back());
         hoverShares.push_back(hovers.back() / redraws.back());
@@ -163,6 +167,7 @@ void gameScreen(benchmark::State& state) {
     state.counters["memcpy_ms"] = median(copies);
     state.counters["ratio"] = median(ratios);
     state.counters["hover_share"] = median(hoverShares);
+    state.counters["unchanged_us"] = median(unchanged) * 1e3;
     // Everything but the new line comes from the raster cache.
     state.counters["rasters_per_iteration"] =
         double(renderer.rasterCache().rasterizations() - rastersBefore) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
@@ -219,6 +224,8 @@ int main(int argc, char** argv) {
                     counters["redraw_ms"], counters["memcpy_ms"], counters["ratio"]);
         std::printf("%s: a hover that changes the description %.3f ms: %.2f of a full redraw (goal: at most 1)\n", shown,
                     counters["hover_ms"], counters["hover_share"]);
+        std::printf("%s: a frame with nothing changed %.3f us: %.4f %% of a full redraw\n", shown, counters["unchanged_us"],
+                    100 * counters["unchanged_us"] / 1e3 / counters["redraw_ms"]);
     }
     benchmark::Shutdown();
     return 0;

@@ -1,4 +1,5 @@
 // The desktop program: the game in an SDL window; --help lists the options.
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
         runtime::DesktopHost host(options);
         host.stage().addChild(std::make_shared<game::Main>());
         host.run();
-    } catch (const runtime::StateError& error) {
+    } catch (const std::exception& error) {
+        // No display, or a fault the game does not expect: said plainly, not as an abort.
         std::cerr << program << ": " << error.what() << '\n';
         return 1;
     }

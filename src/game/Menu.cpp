@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Tavik/ManagedObjectContext.h"
+#include "game/Audio.h"
 #include "game/CatalogueArt.h"
 #include "game/EmbeddedAssets.h"
 #include "game/EndingScreen.h"
@@ -223,7 +224,9 @@ void Menu::onIntroAnimationComplete() {
     startMusic();
 }
 
-void Menu::startMusic() { runtime::SoundPlayer::current().play(MUSIC, settings_->musicVolume, runtime::SoundPlayer::FOREVER); }
+void Menu::startMusic() {
+    runtime::SoundPlayer::current().play(Audio::BACKGROUND_MUSIC, settings_->musicVolume, runtime::SoundPlayer::FOREVER);
+}
 
 void Menu::continueGame() {
     if (game_) return;
@@ -236,14 +239,25 @@ void Menu::continueGame() {
         return;
     }
     // A restored game announces "complete" from within init.
-    game->addEventListener(Game::COMPLETE, [self = self()](runtime::Event&) {
+    auto started = std::make_shared<bool>(false);
+    game->addEventListener(Game::COMPLETE, [self = self(), started](runtime::Event&) {
+        *started = true;
         auto menu = self.lock();
         if (!menu) return;
         menu->addEventListeners(menu->game_);
         menu->showGame();
         menu->startMusic();
     });
-    game->init(assetManager_, settings_, surface());
+    try {
+        game->init(assetManager_, settings_, surface());
+    } catch (const runtime::Error& error) {
+        // A save that reads but does not fit this game (a child or picture it names is missing) fails
+        // before the game is shown; the half-made game goes with its context, the save is kept aside.
+        if (*started) throw;
+        game_.reset();
+        context_->resetContext();
+        saveUnreadable(error.what());
+    }
 }
 
 void Menu::saveUnreadable(const std::string& why) {

@@ -44,7 +44,6 @@ class MenuButtons;
 
 class Menu : public runtime::Sprite {
 public:
-    static inline const std::string MUSIC = "BackgroundMusic";
     // The intro's lines, if the language holds them: this followed by 1, 2, 3 and on.
     static inline const std::string INTRO_LINE_PREFIX = "dialog_Intro_";
     static inline const std::string EXIT_BUTTON = "InterfaceExitButton";

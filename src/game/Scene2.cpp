@@ -4,7 +4,6 @@
 #include "game/Items.h"
 #include "game/Line.h"
 #include "game/Scenes.h"
-#include "zorvi/model/Game.h"
 #include "zorvi/model/Inventory.h"
 #include "zorvi/model/SceneNavigator.h"
 #include "zorvi/model/SceneObject.h"
@@ -71,9 +70,7 @@ void Scene2::onButtonTouch() {
 void Scene2::onHoleTouch() {
     if (!inventory()->isSelectedItem(Items::ITEM_WATCH_HOOK)) return;
     // The watch-hook stays: the hole may be fished again.
-    game()->lock();
-    playThen(Audio::HOOK_THROW, [this] {
-        game()->unlock();
+    playLockedThen(Audio::HOOK_THROW, [this] {
         inventory()->deselectCurrentItem();
         sceneNavigator()->zoomScene(Scenes::SCENE_2_PLIERS);
     });

@@ -5,7 +5,6 @@
 #include "game/Line.h"
 #include "game/Scenes.h"
 #include "zorvi/model/DialogManager.h"
-#include "zorvi/model/Game.h"
 #include "zorvi/model/Inventory.h"
 #include "zorvi/model/SceneNavigator.h"
 #include "zorvi/model/SceneObject.h"
@@ -73,9 +72,7 @@ void Scene3::onDialogClose(const std::string& line) {
     showEverywhere(PICTURE_MOVED);
     disable(PAINTING);
     enable(SAFE);
-    game()->lock();
-    playThen(Audio::PAINTING_REMOVE, [this] {
-        game()->unlock();
+    playLockedThen(Audio::PAINTING_REMOVE, [this] {
         dialogManager()->addLine(Line::dialog_Scene3_painting_new);
         dialogManager()->showLines();
     });

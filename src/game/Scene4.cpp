@@ -5,7 +5,6 @@
 #include "game/Line.h"
 #include "game/Scenes.h"
 #include "runtime/display/MovieClip.h"
-#include "zorvi/model/Game.h"
 #include "zorvi/model/HotSpot.h"
 #include "zorvi/model/Inventory.h"
 #include "zorvi/model/SceneNavigator.h"
@@ -79,9 +78,7 @@ void Scene4::onHookTouch() {
 void Scene4::onConnectionTouch() {
     if (!inventory()->isSelectedItem(Items::ITEM_PLIERS)) return;
     inventory()->deselectCurrentItem();
-    game()->lock();
-    playThen(Audio::PLIERS, [this] {
-        game()->unlock();
+    playLockedThen(Audio::PLIERS, [this] {
         disable(CONNECTION);
         enable(FIXED_CONNECTION);
         object(WIRES_CONNECTED)->visible(true);
@@ -92,9 +89,7 @@ void Scene4::onConnectionTouch() {
 void Scene4::onBatteryTouch() {
     if (!inventory()->isSelectedItem(Items::ITEM_ACID)) return;
     inventory()->removeSelectedItem();
-    game()->lock();
-    playThen(Audio::ACID, [this] {
-        game()->unlock();
+    playLockedThen(Audio::ACID, [this] {
         disable(BATTERY);
         object(ACID)->visible(true);
         if (object(WIRES_CONNECTED)->visible()) turnOnLamp();

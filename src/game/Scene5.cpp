@@ -4,7 +4,6 @@
 #include "game/Items.h"
 #include "game/Line.h"
 #include "game/Scenes.h"
-#include "zorvi/model/Game.h"
 #include "zorvi/model/Inventory.h"
 #include "zorvi/model/SceneNavigator.h"
 
@@ -60,9 +59,7 @@ void Scene5::onDialogClose(const std::string& line) {
     enable(BUTTON);
     enable(MIRROR);
     for (int number = 1; number <= LOCKERS; ++number) enable(lockerName(number));
-    game()->lock();
-    playThen(Audio::PEN_SHOT, [this] {
-        game()->unlock();
+    playLockedThen(Audio::PEN_SHOT, [this] {
         showEverywhere(BRIDGE_DOWN);
         play(Audio::BRIDGE_FALL);
     });
@@ -88,9 +85,7 @@ void Scene5::onMirrorTouch() {
     inventory()->removeSelectedItem();
     disable(MIRROR);
     show(BROKEN_MIRROR);
-    game()->lock();
-    playThen(Audio::MIRROR_BREAK, [this] {
-        game()->unlock();
+    playLockedThen(Audio::MIRROR_BREAK, [this] {
         inventory()->addItem(Items::ITEM_MIRROR_SHARD);
     });
 }

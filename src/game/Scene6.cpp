@@ -1,5 +1,7 @@
 #include "game/Scene6.h"
 
+#include <vector>
+
 #include "game/Outro.h"
 #include "game/Scenes.h"
 #include "runtime/sound/SoundPlayer.h"
@@ -17,6 +19,8 @@ namespace {
 const std::string SHAFT_CLOSED = "shaftClosed";
 const std::string SHAFT_OPENED = "shaftOpened";
 const std::string SHAFT_OPEN = "shaftOpen";
+// Lit by the rooms' puzzles; all four open the shaft.
+const std::vector<std::string> LAMPS{"lamp1", "lamp2", "lamp3", "lamp4"};
 
 // What the rooms change, shown by their scripts.
 const std::vector<std::string> ROOM_TRACES{"bridgeDown", "lasersOff", "noLeg",   "noWatch",    "noPen",

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "game/SceneScript.h"
 
@@ -12,8 +11,6 @@ namespace game {
 
 class Scene6 : public SceneScript {
 public:
-    static inline const std::vector<std::string> LAMPS{"lamp1", "lamp2", "lamp3", "lamp4"};
-
     std::string className() const override { return "Scene6"; }
 
 private:

@@ -11,6 +11,7 @@
 #include "zorvi/event/DialogEvent.h"
 #include "zorvi/event/SceneEvent.h"
 #include "zorvi/model/DialogManager.h"
+#include "zorvi/model/Game.h"
 #include "zorvi/model/HotSpot.h"
 #include "zorvi/model/Scene.h"
 #include "zorvi/model/SceneNavigator.h"
@@ -27,7 +28,8 @@ std::shared_ptr<Thing> present(std::shared_ptr<Thing> thing, const std::function
     return thing;
 }
 
-std::string childOf(const zorvi::model::Scene& scene, const char* kind, const std::string& name) {
+// The message for a scene that lacks the named child.
+std::string missingChild(const zorvi::model::Scene& scene, const char* kind, const std::string& name) {
     return scene.name().value_or("") + " has no " + kind + " named " + name + ".";
 }
 
@@ -100,12 +102,12 @@ void SceneScript::setHotSpotEnabled(const std::string& name, bool enabled) { hot
 
 std::shared_ptr<zorvi::model::SceneObject> SceneScript::object(const std::string& name) const {
     const auto bound = scene();
-    return present(bound->objectByName(name), [&] { return childOf(*bound, "object", name); });
+    return present(bound->objectByName(name), [&] { return missingChild(*bound, "object", name); });
 }
 
 std::shared_ptr<zorvi::model::HotSpot> SceneScript::hotSpot(const std::string& name) const {
     const auto bound = scene();
-    return present(bound->hotSpotByName(name), [&] { return childOf(*bound, "hot spot", name); });
+    return present(bound->hotSpotByName(name), [&] { return missingChild(*bound, "hot spot", name); });
 }
 
 runtime::MovieClip& SceneScript::clip(const std::string& name) const {
@@ -119,13 +121,13 @@ void SceneScript::showEverywhere(const std::string& name) {
 std::shared_ptr<zorvi::model::SceneObject> SceneScript::objectIn(const std::string& sceneName,
                                                                  const std::string& name) const {
     const auto found = sceneNamed(sceneName);
-    return present(found->objectByName(name), [&] { return childOf(*found, "object", name); });
+    return present(found->objectByName(name), [&] { return missingChild(*found, "object", name); });
 }
 
 std::shared_ptr<zorvi::model::HotSpot> SceneScript::hotSpotIn(const std::string& sceneName,
                                                               const std::string& name) const {
     const auto found = sceneNamed(sceneName);
-    return present(found->hotSpotByName(name), [&] { return childOf(*found, "hot spot", name); });
+    return present(found->hotSpotByName(name), [&] { return missingChild(*found, "hot spot", name); });
 }
 
 std::shared_ptr<zorvi::model::SceneObject> SceneScript::hubObject(const std::string& name) const {
@@ -145,6 +147,14 @@ void SceneScript::play(const std::string& sound) const { runtime::SoundPlayer::c
 
 void SceneScript::playThen(const std::string& sound, Handler continuation) {
     SoundWait::playThen(*game(), sound, guarded(std::move(continuation)));
+}
+
+void SceneScript::playLockedThen(const std::string& sound, Handler continuation) {
+    game()->lock();
+    playThen(sound, [this, continuation = std::move(continuation)] {
+        game()->unlock();
+        continuation();
+    });
 }
 
 }  // namespace game

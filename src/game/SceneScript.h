@@ -79,6 +79,8 @@ protected:
     // Plays a named sound once and continues when it has ended; the game's saves wait meanwhile
     // (SoundWait), so that no save holds the step half done.
     void playThen(const std::string& sound, Handler continuation);
+    // As playThen, with all input off until the sound has ended: the continuation runs with input on.
+    void playLockedThen(const std::string& sound, Handler continuation);
 
 private:
     std::shared_ptr<zorvi::model::Scene> sceneNamed(const std::string& name) const;

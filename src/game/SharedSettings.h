@@ -13,7 +13,7 @@ public:
     static inline const std::string SAVE_LOCATION = "Tarnhollow";
 
     // A new record with rules and ignore lists of its own. Platform and skin stay unset for the menu to
-    // choose. The scene scripts and the intro are not set yet: their classes come with the scene scripts.
+    // choose.
     static zorvi::gameplay::GameSettingsPtr getSettings();
 };
 

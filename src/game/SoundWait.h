@@ -1,6 +1,6 @@
 // A scripted step that waits for the end of its sound (the cell door, the hook throw, the mirror break,
-// the bridge shot, the acid, the painting): the sound plays once and the step's continuation runs when
-// it has ended.
+// the bridge shot, the painting, the pliers, the acid): the sound plays once and the step's continuation
+// runs when it has ended.
 //
 // The continuation lives in memory only, so the game's saves are held back while it waits: a save asked
 // for meanwhile (the autosave, the hints icon) is written right after the continuation has run. A save

@@ -1,6 +1,6 @@
 // What the menu attaches to a running game, as a player meets it: the hints icon (saved first, then the
 // walkthrough page), the more-games pages from the menu and the game for tablets and phones, pages that
-// fail, store links, the advert every 27 scene moves, and the end of the game.
+// fail, store links, the advert every 27 scene moves, and the end of the game, also by the game's own shaft.
 #include "game/Menu.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "zorvi/gameplay/InGameMenu.h"
 #include "zorvi/gameplay/Save.h"
 #include "zorvi/model/Scene.h"
+#include "zorvi/model/SceneObject.h"
 #include "zorvi/model/SceneNavigator.h"
 #include "zorvi/util/StageWebView.h"
 #include "zorvi/view/base/GameView.h"
@@ -207,6 +208,32 @@ TEST(MenuHooksTest, AfterTheOutroTheGameGoesOnTheNextTickAndTheEndingScreenStays
     // The next run has no Continue.
     flow.restart();
     EXPECT_EQ(flow.button("ButtonContinue"), nullptr);
+}
+
+// The game's own end: the hub's open shaft plays the outro, the game removes itself, and the menu lets
+// it go with every script bound to it and shows the ending screen.
+TEST(MenuHooksTest, TheGamesOwnShaftEndsItAndTheMenuLetsTheWholeGameGo) {
+    MenuFlow flow({.gameScripts = true});
+    flow.start();
+    flow.startNewGame();
+    std::weak_ptr<zorvi::model::Game> game = flow.game();
+    // Set-up: at the hub with the four lamps lit, as the rooms' puzzles leave it.
+    const auto& navigator = *flow.game()->sceneNavigator();
+    flow.game()->sceneNavigator()->moveToScene("Scene6", false);
+    for (int lamp = 1; lamp <= 4; ++lamp) {
+        navigator.sceneByName("Scene6")->objectByName("lamp" + std::to_string(lamp))->visible(true);
+    }
+    flow.tapChild("storage");
+    flow.advance(1000);
+    flow.tap(*navigator.view()->backButton());
+    flow.advance(1000);
+    flow.tapChild("shaftOpened");
+
+    ASSERT_TRUE(flow.advanceUntil([&] { return flow.menu().buttons() == nullptr; }));
+    EXPECT_EQ(countOf<EndingScreen>(flow.menu()), 1u);
+    EXPECT_FALSE(Save::hasGameSave(SAVE));
+    flow.advance(100);
+    EXPECT_TRUE(game.expired());
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include "MenuFlow.h"
 #include "Tavik/ManagedObjectContext.h"
+#include "Tavik/ManagedObjectId.h"
+#include "game/Audio.h"
 #include "game/EmbeddedAssets.h"
 #include "game/MarlowickSplash.h"
 #include "game/MenuBackground.h"
@@ -29,6 +31,8 @@
 #include "zorvi/gameplay/Save.h"
 #include "zorvi/model/Dialog.h"
 #include "zorvi/model/DialogManager.h"
+#include "zorvi/model/Inventory.h"
+#include "zorvi/model/Item.h"
 #include "zorvi/model/Scene.h"
 #include "zorvi/model/SceneNavigator.h"
 #include "zorvi/util/Screen.h"
@@ -213,13 +217,13 @@ TEST(MenuTest, WithoutASavePlayStartsANewGameAtOnceWithTheIntroAndTheMusicAfterI
     EXPECT_EQ(flow.menu().getChildIndex(game.view()), 2);
     EXPECT_EQ(game.sceneNavigator()->currentScene()->name(), "Scene1");
     EXPECT_TRUE(game.animationManager()->isPlaying());
-    EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Menu::MUSIC), 0);
+    EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Audio::BACKGROUND_MUSIC), 0);
     ASSERT_TRUE(flow.advanceUntil([&] { return !game.animationManager()->isPlaying(); }));
-    EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Menu::MUSIC), 1);
+    EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Audio::BACKGROUND_MUSIC), 1);
     // The music starts once, not again with a later cut-scene.
     game.animationManager()->play(MenuFlow::placeholderIntro());
     flow.advanceUntil([&] { return !game.animationManager()->isPlaying(); });
-    EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Menu::MUSIC), 1);
+    EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Audio::BACKGROUND_MUSIC), 1);
 }
 
 TEST(MenuTest, OverASaveNoLeavesTheSaveAndYesDeletesItAndStarts) {
@@ -259,7 +263,7 @@ TEST(MenuTest, ContinueShowsTheSavedGameWithTheMusicAtOnceAndNoIntro) {
     const auto& game = *flow.game();
     EXPECT_EQ(game.sceneNavigator()->currentScene()->name(), "Scene6");
     EXPECT_FALSE(game.animationManager()->isPlaying());
-    EXPECT_EQ(flow.soundsStarted(), Names{Menu::MUSIC});
+    EXPECT_EQ(flow.soundsStarted(), Names{Audio::BACKGROUND_MUSIC});
     EXPECT_EQ(flow.menu().getChildIndex(game.view()), 2);
 }
 
@@ -276,7 +280,7 @@ TEST(MenuTest, OnceAGameIsBeingStartedPlayAndContinueAreIgnored) {
         ASSERT_TRUE(flow.advanceUntil([&] { return flow.gameShown(); }));
         flow.advanceUntil([&] { return !first->animationManager()->isPlaying(); });
         EXPECT_EQ(childrenOf<zorvi::view::base::GameView>(flow.menu()).size(), 1u);
-        EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Menu::MUSIC), 1);
+        EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Audio::BACKGROUND_MUSIC), 1);
     }
     // Play, Yes, then Continue while the new game loads: the new game goes on, over no save.
     {
@@ -316,12 +320,12 @@ TEST(MenuTest, TheIntrosLinesHoldItStillUntilTheLastOneIsClosed) {
     for (int line = 1; line <= 3; ++line) {
         flow.advance(5000);
         EXPECT_TRUE(game.animationManager()->isPlaying()) << line;
-        EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Menu::MUSIC), 0) << line;
+        EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Audio::BACKGROUND_MUSIC), 0) << line;
         flow.tap(*game.dialogManager()->activeDialog()->view());
     }
     EXPECT_FALSE(game.dialogManager()->hasDialogOpened());
     ASSERT_TRUE(flow.advanceUntil([&] { return !game.animationManager()->isPlaying(); }));
-    EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Menu::MUSIC), 1);
+    EXPECT_EQ(std::ranges::count(flow.soundsStarted(), Audio::BACKGROUND_MUSIC), 1);
 }
 
 TEST(MenuTest, IntroLinesNeedTheFirstOfTheirSeries) {
@@ -369,6 +373,34 @@ TEST(MenuTest, AnUnreadableSaveIsKeptAsideAndTheMenuGoesOnWithoutContinue) {
     EXPECT_EQ(store->get(UnreadableSave::KEY_PREFIX + "save"), broken);
     EXPECT_EQ(store->get(UnreadableSave::KEY_PREFIX + "version"), runtime::Value(Save::getGameVersion()));
     EXPECT_TRUE(Save::hasGameSave(SAVE));
+}
+
+TEST(MenuTest, ASaveThatReadsButDoesNotFitTheGameIsKeptAsideLikeAnUnreadableOne) {
+    MenuFlow flow;
+    flow.start();
+    flow.startNewGame();
+    // An item whose picture the game does not have: the save reads, the continued game cannot be built.
+    auto& game = *flow.game();
+    auto stranger = flow.menu().context()->createManagedObject<zorvi::model::Item>();
+    stranger->name("ItemNowhere");
+    game.inventory()->items()->pushUnsafe(stranger);
+    flow.save();
+    flow.restart();
+
+    flow.tapButton("ButtonContinue");
+    EXPECT_EQ(flow.game(), nullptr);
+    const auto dialogs = childrenOf<UnreadableSaveDialog>(flow.menu());
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(topToBottom(flow), (Names{"ButtonPlay", "ButtonMoreGames", "ButtonMarlowick"}));
+    EXPECT_FALSE(Save::hasGameSave(SAVE));
+    runtime::LocalStore::waitForPendingWrites();
+    EXPECT_FALSE(runtime::LocalStore::open(SAVE)->get(UnreadableSave::KEY_PREFIX + "save").isNone());
+
+    // Nothing of the half-made game is left, and after OK, Play starts a new one.
+    EXPECT_EQ(flow.menu().context()->getManagedObjectById(std::make_shared<Tavik::ManagedObjectId>("id1")), nullptr);
+    flow.tap(*static_cast<const runtime::DisplayObjectContainer&>(*dialogs[0]->getChildAt(3)).getChildAt(0));
+    flow.startNewGame();
+    EXPECT_EQ(flow.game()->sceneNavigator()->currentScene()->name(), "Scene1");
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options, const std::string& title
     device_.setFlavour(options.flavour.value_or(""));
     frameListener_ = scheduler_.addFrameListener([this] {
         stage_->frameTick();
-        if (renderer_.render(*stage_)) present();
+        if (renderer_.render(*stage_)) present(&renderer_.lastChange());
     });
 }
 
@@ -298,16 +298,28 @@ void DesktopHost::resized(int width, int height) {
     present();
 }
 
-void DesktopHost::present() {
+void DesktopHost::present(const Region* changed) {
     SDL_Surface* target = SDL_GetWindowSurface(window_->window);
     if (target == nullptr || renderer_.pixels() == nullptr) return;
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(renderer_.pixels()),
                                                             renderer_.width(), renderer_.height(), 32,
                                                             renderer_.width() * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(frame, nullptr, target, nullptr);
+    if (changed == nullptr || target != shownOn_) {
+        SDL_BlitSurface(frame, nullptr, target, nullptr);
+        SDL_UpdateWindowSurface(window_->window);
+    } else {
+        std::vector<SDL_Rect> rects;
+        for (const PixelBox& box : changed->boxes()) {
+            SDL_Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
+            SDL_Rect copied = rect;
+            SDL_BlitSurface(frame, &rect, target, &copied);
+            rects.push_back(rect);
+        }
+        SDL_UpdateWindowSurfaceRects(window_->window, rects.data(), static_cast<int>(rects.size()));
+    }
     SDL_FreeSurface(frame);
-    SDL_UpdateWindowSurface(window_->window);
+    shownOn_ = target;
 }
 
 std::vector<std::uint32_t> DesktopHost::windowPixels() const {

@@ -79,7 +79,9 @@ private:
     void pointerMoved(double x, double y);
     void updateCursor();
     void resized(int width, int height);
-    void present();
+    // Shows the frame in the window: only the changed region when given and the window still holds the
+    // frame before.
+    void present(const Region* changed = nullptr);
 
     RealClock realClock_;
     Clock& clock_;
@@ -100,6 +102,8 @@ private:
     FrameListenerId frameListener_;
     bool handCursor_ = false;
     bool running_ = false;
+    // The window surface the last frame went to; SDL makes a new one when the window changes.
+    const void* shownOn_ = nullptr;
 };
 
 }  // namespace runtime

@@ -17,6 +17,7 @@ std::shared_ptr<cairo_surface_t> BitmapPainter::surfaceOf(const BitmapData& bitm
 void BitmapPainter::paint(Canvas& canvas, const BitmapData& bitmap, bool smoothing) {
     cairo_t* cr = canvas.context();
     auto surface = surfaceOf(bitmap);
+    cairo_save(cr);
     cairo_set_source_surface(cr, surface.get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), smoothing || canvas.smoothing() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     cairo_rectangle(cr, 0, 0, bitmap.width(), bitmap.height());
@@ -26,7 +27,7 @@ void BitmapPainter::paint(Canvas& canvas, const BitmapData& bitmap, bool smoothi
     } else {
         cairo_paint_with_alpha(cr, canvas.alpha());
     }
-    cairo_reset_clip(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace runtime

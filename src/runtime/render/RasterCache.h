@@ -18,6 +18,7 @@
 
 #include "runtime/display/Matrix.h"
 #include "runtime/display/Rectangle.h"
+#include "runtime/render/Region.h"
 
 namespace runtime {
 
@@ -38,10 +39,18 @@ public:
         std::shared_ptr<cairo_surface_t> surface;
         int originX = 0;
         int originY = 0;
-        // The pixels that lie wholly inside the content's solid bounds, from (originX, originY) on, when every
-        // one of them is opaque; empty otherwise. Whatever such a raster covers needs no painting beneath it.
-        Rectangle opaqueArea;
+        int width = 0;
+        int height = 0;
+        // Every pixel is the same (a plain rectangle): the surface holds that one pixel only.
+        bool uniform = false;
+        // Pixels that are all opaque, from (originX, originY) on; empty when none were found. Whatever
+        // such a raster covers needs no painting beneath it, and they need no blending.
+        PixelBox opaqueArea;
+        // Rises with every raster inserted into a cache.
+        std::uint64_t made = 0;
         std::size_t bytes() const;
+        // Uniform and wholly transparent.
+        bool paintsNothing() const;
     };
     // Draws the content in its own coordinates; the context has the linear transform applied.
     using Painter = std::function<void(cairo_t*)>;
@@ -56,20 +65,24 @@ public:
     // Whether content with these local bounds, under the linear part of transform, makes a raster worth
     // keeping whole: one that cairo can make, of at most a quarter of the budget.
     bool fitsWhole(const Matrix& transform, const Rectangle& bounds) const;
+    // The pixels a raster of content with these local bounds covers under the linear part of transform,
+    // in the raster's own space (the device's, less the content's translation), cut to the window when
+    // there is one; empty when cairo cannot make it.
+    static PixelBox areaOf(const Matrix& transform, const Rectangle& bounds, const Rectangle* window = nullptr);
     // Rasterises content with the given local bounds under the linear part of transform; with a window
-    // (in the raster's own space: the device's, less the content's translation), only what lies inside it.
-    // Within solidBounds (the content's own extent, inside the painted bounds) the raster may turn out opaque.
+    // (in the raster's own space), only what lies inside it. A raster made whole is looked at for opaque
+    // and uniform pixels; one made for a window is not.
     static Raster rasterize(const Matrix& transform, const Rectangle& bounds, const Painter& paint,
-                            const Rectangle* window = nullptr, const Rectangle& solidBounds = {});
+                            const Rectangle* window = nullptr);
 
     const Raster* find(const Key& key);
-    // The raster of the content made or used last, under whichever linear transform; null when there is none.
-    // linear receives the transform it was made with.
-    const Raster* findLatest(const void* owner, std::uint64_t version, std::uint64_t part, Matrix& linear);
+    // The raster of the content made last, under whichever linear transform; null when there is none.
+    // linear receives the transform it was made with. Which one it is does not depend on what was painted
+    // from the cache, only on what was made.
+    const Raster* findNewest(const void* owner, std::uint64_t version, std::uint64_t part, Matrix& linear);
     const Raster& insert(const Key& key, Raster raster);
     // The cached raster, made with paint when missing.
-    const Raster& obtain(const Key& key, const Matrix& transform, const Rectangle& bounds, const Painter& paint,
-                         const Rectangle& solidBounds = {});
+    const Raster& obtain(const Key& key, const Matrix& transform, const Rectangle& bounds, const Painter& paint);
 
     std::size_t budget() const { return budget_; }
     std::size_t bytesUsed() const { return bytes_; }
@@ -91,6 +104,7 @@ private:
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t rasterizations_ = 0;
+    std::uint64_t inserted_ = 0;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
 };

@@ -9,15 +9,19 @@
 
 namespace runtime {
 
+namespace {
+
+// A change larger than this share of the frame is painted whole: clipping would save little.
+constexpr long long WHOLE_REPAINT_SHARE = 2;
+
+}  // namespace
+
 struct Renderer::Frame {
     cairo_surface_t* surface = nullptr;
     int width = 0;
     int height = 0;
-    // The linear transforms content was drawn with, this frame and the one before.
-    TreePainter::LinearParts previousLinear;
-    TreePainter::LinearParts currentLinear;
-    // Slow content showed a raster of another transform: the next frame draws it sharp.
-    bool standInsShown = false;
+    // What the frame shows.
+    DisplayList shown;
 
     ~Frame() {
         if (surface != nullptr) cairo_surface_destroy(surface);
@@ -38,31 +42,42 @@ Renderer::~Renderer() = default;
 
 bool Renderer::render(Stage& stage) {
     bool resized = frame_->surface == nullptr || frame_->width != stage.stageWidth() || frame_->height != stage.stageHeight();
-    if (!resized && !stage.needsRedraw() && !frame_->standInsShown) return false;
-    redraw(stage);
-    return true;
+    // Slow content that showed a raster of another transform is drawn sharp once it has settled.
+    if (!resized && !stage.needsRedraw() && !frame_->shown.hasStandIns()) return false;
+    return draw(stage, resized);
 }
 
-void Renderer::redraw(Stage& stage) {
-    frame_->resize(stage.stageWidth(), stage.stageHeight());
-    std::swap(frame_->previousLinear, frame_->currentLinear);
-    frame_->currentLinear.clear();
+void Renderer::redraw(Stage& stage) { draw(stage, true); }
 
-    cairo_t* cr = cairo_create(frame_->surface);
+bool Renderer::draw(Stage& stage, bool whole) {
+    frame_->resize(stage.stageWidth(), stage.stageHeight());
     TreePainter::Setup setup;
     setup.width = frame_->width;
     setup.height = frame_->height;
     setup.background = backgroundColor_;
     setup.clearMarks = true;
     setup.cache = cache_.get();
-    setup.previousLinear = &frame_->previousLinear;
-    setup.currentLinear = &frame_->currentLinear;
+    setup.previous = &frame_->shown;
+    cairo_t* cr = cairo_create(frame_->surface);
     TreePainter painter(cr, setup);
-    painter.paint(stage, Matrix{});
-    frame_->standInsShown = painter.paintedStandIns();
+    DisplayList list = painter.plan(stage, Matrix{});
+    const PixelBox frame{0, 0, frame_->width, frame_->height};
+    Region changed = whole ? Region(frame) : list.changesSince(frame_->shown);
+    if (changed.area() * WHOLE_REPAINT_SHARE > frame.area()) changed = Region(frame);
+    // Nothing shows otherwise: the frame, and what it is compared with next, stay as they are.
+    if (!whole && changed.isEmpty()) {
+        cairo_destroy(cr);
+        return false;
+    }
+    const bool everywhere = changed.boxes().size() == 1 && changed.boxes()[0].contains(frame);
+    painter.paint(list, everywhere ? nullptr : &changed);
     cairo_destroy(cr);
     cairo_surface_flush(frame_->surface);
+    lastChange_ = std::move(changed);
     ++frameCount_;
+    list.releaseRasters();
+    frame_->shown = std::move(list);
+    return true;
 }
 
 const std::uint32_t* Renderer::pixels() const {

@@ -1,11 +1,16 @@
 // Draws the stage into a frame of premultiplied ARGB32 pixels (rows packed, one native-endian word per
 // pixel), only when something on it changed since the frame before.
+//
+// The frame is kept: when what changed covers a small part of it (see DisplayList), only that part is
+// painted again, to the same pixels a whole repaint gives.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "runtime/render/Region.h"
 
 namespace runtime {
 
@@ -22,10 +27,12 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws a new frame when the stage needs one; whether it drew.
+    // Draws a new frame when the stage needs one, only where it changed; whether any pixel changed.
     bool render(Stage& stage);
-    // Draws a new frame whatever changed.
+    // Draws a new frame whole, whatever changed.
     void redraw(Stage& stage);
+    // Where the last frame drawn changed the pixels (the whole frame after a whole repaint).
+    const Region& lastChange() const { return lastChange_; }
 
     // Painted beneath everything; the platform's stage is white.
     void setBackgroundColor(std::uint32_t rgb) { backgroundColor_ = rgb; }
@@ -45,7 +52,10 @@ public:
 
 private:
     struct Frame;
+    bool draw(Stage& stage, bool whole);
+
     std::unique_ptr<Frame> frame_;
+    Region lastChange_;
     std::unique_ptr<RasterCache> cache_;
     std::uint32_t backgroundColor_ = 0xFFFFFF;
     std::uint64_t frameCount_ = 0;

@@ -1,18 +1,25 @@
 #include "runtime/render/TreePainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/render/Canvas.h"
-#include "runtime/render/RasterCache.h"
 
 namespace runtime {
 
 namespace {
 
+using Entry = DisplayList::Entry;
+
 // Rasters larger than this many frames are painted directly instead of cached.
 constexpr double MAX_RASTER_FRAMES = 2;
 // How far a raster of slow content may be enlarged to stand in for it while its transform changes.
 constexpr double MAX_STAND_IN_ENLARGEMENT = 1.5;
+// How far past its transformed bounds drawing may reach: antialiasing, hairlines, filtered edges.
+constexpr int DIRECT_MARGIN = 2;
+// Opaque pixels of a raster are copied apart from the rest when there are enough of them to pay for
+// the second operation.
+constexpr long long MIN_COPIED_AREA = 64 * 64;
 
 void setMatrix(cairo_t* cr, const Matrix& matrix) {
     cairo_matrix_t native;
@@ -20,195 +27,367 @@ void setMatrix(cairo_t* cr, const Matrix& matrix) {
     cairo_set_matrix(cr, &native);
 }
 
+Matrix linearPart(const Matrix& matrix) { return {matrix.a, matrix.b, matrix.c, matrix.d, 0, 0}; }
+
+// The whole pixel a translation lands content on; far away (or not a number) lands it off every frame.
+int snapped(double translation) {
+    constexpr double FARTHEST = 1 << 28;
+    return translation == translation ? static_cast<int>(std::round(std::clamp(translation, -FARTHEST, FARTHEST))) : static_cast<int>(FARTHEST);
+}
+
+RasterCache::Key keyOf(const Entry& entry, const Matrix& linear) {
+    return RasterCache::keyFor(entry.content.owner, entry.content.version, linear, entry.content.part);
+}
+
+void addRectangle(cairo_t* cr, const PixelBox& box) {
+    cairo_rectangle(cr, box.left, box.top, box.right - box.left, box.bottom - box.top);
+}
+
+// Fills the path with the source, at the alpha.
+void fillWithAlpha(cairo_t* cr, double alpha) {
+    if (alpha >= 1) {
+        cairo_fill(cr);
+        return;
+    }
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
 }  // namespace
 
-void TreePainter::paint(const DisplayObject& root, const Matrix& rootTransform) {
-    backgroundDone_ = !setup_.background.has_value();
-    cover_ = setup_.cache != nullptr ? findCover(root, rootTransform, 1) : nullptr;
-    if (cover_ != nullptr) backgroundDone_ = true;
-    visit(root, rootTransform, 1, 0);
-    ensureBackground();
+DisplayList TreePainter::plan(const DisplayObject& root, const Matrix& rootTransform) const {
+    DisplayList list;
+    if (setup_.background) {
+        Entry background;
+        background.kind = Entry::Kind::Background;
+        background.color = *setup_.background;
+        background.area = {0, 0, setup_.width, setup_.height};
+        list.add(background);
+    }
+    visit(list, root, rootTransform, 1, nullptr);
+    list.finish();
+    list.hideCovered();
+    return list;
 }
 
-const DisplayObject* TreePainter::findCover(const DisplayObject& object, const Matrix& world, double inheritedAlpha) const {
-    if (!object.visible()) return nullptr;
-    const double alpha = inheritedAlpha * object.alpha();
-    if (alpha < 1) return nullptr;
-    const DisplayObject::ChildList* children = object.childList();
-    const bool hasChildren = children != nullptr && !children->empty();
-    // Inside a group nothing lands on the frame by itself.
-    if (object.blendMode() != BlendMode::Normal && (hasChildren || object.blendMode() == BlendMode::Add)) return nullptr;
-    const DisplayObject* cover = nullptr;
-    const Rectangle bounds = object.paintedBounds();
-    const Rectangle device = world.transform(bounds);
-    if (!bounds.isEmpty() && paintsFromCache(object, world, bounds, device)) {
-        const auto content = object.contentKey();
-        const RasterCache::Raster* raster = setup_.cache->find(RasterCache::keyFor(content.owner, content.version, world, content.part));
-        if (raster != nullptr && !raster->opaqueArea.isEmpty()) {
-            const Rectangle& area = raster->opaqueArea;
-            if (coversFrame({std::round(world.tx) + raster->originX + area.x, std::round(world.ty) + raster->originY + area.y,
-                             area.width, area.height})) {
-                cover = &object;
-            }
-        }
-    }
-    if (hasChildren) {
-        for (const auto& child : *children) {
-            if (const DisplayObject* found = findCover(*child, child->transformMatrix().concat(world), alpha)) cover = found;
-        }
-    }
-    return cover;
-}
+void TreePainter::paint(const DisplayObject& root, const Matrix& rootTransform) { paint(plan(root, rootTransform)); }
 
-void TreePainter::visit(const DisplayObject& object, const Matrix& world, double inheritedAlpha, int groupDepth) {
+void TreePainter::visit(DisplayList& list, const DisplayObject& object, const Matrix& world, double inheritedAlpha,
+                        const DisplayObject* group) const {
     if (setup_.clearMarks) const_cast<DisplayObject&>(object).clearNeedsRedraw();
     if (!object.visible()) return;
     const double alpha = inheritedAlpha * object.alpha();
     if (alpha <= 0) return;
     const DisplayObject::ChildList* children = object.childList();
     const bool hasChildren = children != nullptr && !children->empty();
-    const cairo_operator_t blend = object.blendMode() == BlendMode::Add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER;
 
-    if (hasChildren && object.blendMode() != BlendMode::Normal && cover_ == nullptr) {
+    if (hasChildren && object.blendMode() != BlendMode::Normal) {
         // The group composites on its own first, then lands on what is beneath as one picture.
-        ensureBackground();
-        cairo_push_group(cr_);
-        paintContent(object, world, 1, CAIRO_OPERATOR_OVER, groupDepth + 1);
-        for (const auto& child : *children) visit(*child, child->transformMatrix().concat(world), 1, groupDepth + 1);
-        cairo_pop_group_to_source(cr_);
-        cairo_set_operator(cr_, blend);
-        cairo_paint_with_alpha(cr_, alpha);
-        cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+        Entry bounds;
+        bounds.kind = Entry::Kind::GroupBegin;
+        bounds.object = &object;
+        bounds.group = group;
+        bounds.world = world;
+        bounds.alpha = alpha;
+        bounds.add = object.blendMode() == BlendMode::Add;
+        const std::size_t begin = list.add(bounds);
+        planContent(list, object, world, 1, false, &object);
+        for (const auto& child : *children) visit(list, *child, child->transformMatrix().concat(world), 1, &object);
+        for (std::size_t member = begin + 1; member < list.entries().size(); ++member) {
+            bounds.area = bounds.area.united(list.entries()[member].area);
+        }
+        bounds.kind = Entry::Kind::GroupEnd;
+        bounds.partner = begin;
+        const std::size_t end = list.add(bounds);
+        list.entries()[begin].area = bounds.area;
+        list.entries()[begin].partner = end;
         return;
     }
-    paintContent(object, world, alpha, blend, groupDepth);
+    planContent(list, object, world, alpha, object.blendMode() == BlendMode::Add, group);
     if (hasChildren) {
-        for (const auto& child : *children) visit(*child, child->transformMatrix().concat(world), alpha, groupDepth);
+        for (const auto& child : *children) visit(list, *child, child->transformMatrix().concat(world), alpha, group);
     }
 }
 
-void TreePainter::paintContent(const DisplayObject& object, const Matrix& world, double alpha, cairo_operator_t blend,
-                               int groupDepth) {
+void TreePainter::planContent(DisplayList& list, const DisplayObject& object, const Matrix& world, double alpha, bool add,
+                              const DisplayObject* group) const {
     const Rectangle bounds = object.paintedBounds();
     if (bounds.isEmpty()) return;
-    if (setup_.currentLinear != nullptr) (*setup_.currentLinear)[&object] = world;
-    if (cover_ != nullptr && cover_ != &object) return;
-    const Rectangle device = world.transform(bounds);
-    if (device.intersected({0, 0, double(setup_.width), double(setup_.height)}).isEmpty()) return;
+    Entry entry;
+    entry.object = &object;
+    entry.group = group;
+    entry.world = world;
+    entry.alpha = alpha;
+    entry.add = add;
+    entry.content = object.contentKey();
 
-    const double snappedX = std::round(world.tx);
-    const double snappedY = std::round(world.ty);
+    const Rectangle device = world.transform(bounds);
+    const int snappedX = snapped(world.tx);
+    const int snappedY = snapped(world.ty);
     const bool identity = world.isIdentityLinear();
-    const bool opaqueCover = groupDepth == 0 && blend == CAIRO_OPERATOR_OVER && alpha >= 1 && identity &&
-                             object.contentOpaque() && coversFrame({device.x + snappedX - world.tx, device.y + snappedY - world.ty,
-                                                                     device.width, device.height});
-    if (opaqueCover || cover_ == &object) {
-        // Nothing was painted beneath the cover; it replaces the whole frame.
-        cover_ = nullptr;
-        backgroundDone_ = true;
-        blend = CAIRO_OPERATOR_SOURCE;
-    } else {
-        ensureBackground();
-    }
-    cairo_save(cr_);
-    cairo_set_operator(cr_, blend);
     // Content too slow to draw directly always goes through the cache, whatever its size.
     const bool slow = setup_.cache != nullptr && object.contentSlowToPaint();
     const bool settledNow = settled(object, world);
     const bool cacheable = setup_.cache != nullptr && !(identity && object.contentIsRaster()) &&
                            (slow || (settledNow && device.width * device.height <= MAX_RASTER_FRAMES * setup_.width * setup_.height));
     if (identity && object.contentIsRaster()) {
-        setMatrix(cr_, Matrix::translation(snappedX, snappedY));
-        Canvas canvas(cr_, alpha, setup_.smoothing);
-        object.paintContent(canvas);
-    } else if (slow && !settledNow && paintLatestRaster(object, world, alpha)) {
-        // Painted from the raster of an earlier transform until the transform settles.
-    } else if (cacheable) {
-        const RasterCache::Painter painter = [&](cairo_t* context) {
-            Canvas canvas(context, 1, setup_.smoothing);
-            object.paintContent(canvas);
-        };
-        if (setup_.cache->fitsWhole(world, bounds)) {
-            const auto content = object.contentKey();
-            auto key = RasterCache::keyFor(content.owner, content.version, world, content.part);
-            paintRaster(setup_.cache->obtain(key, world, bounds, painter, object.contentBounds()), snappedX, snappedY, alpha);
-        } else {
-            // Too large to keep whole: only the part on the frame, made for this frame.
-            const Rectangle frame{-snappedX, -snappedY, double(setup_.width), double(setup_.height)};
-            paintRaster(RasterCache::rasterize(world, bounds, painter, &frame), snappedX, snappedY, alpha);
+        entry.path = Entry::Path::Bitmap;
+        entry.area = PixelBox::around(bounds).moved(snappedX, snappedY);
+        if (object.contentOpaque()) entry.opaque = entry.area;
+    } else if (slow && !settledNow && planStandIn(object, world, entry)) {
+        // Painted from the raster of another transform until the transform settles.
+    } else if (cacheable && setup_.cache->fitsWhole(world, bounds)) {
+        entry.path = Entry::Path::Raster;
+        entry.rasterLinear = linearPart(world);
+        entry.area = RasterCache::areaOf(world, bounds).moved(snappedX, snappedY);
+        if (const RasterCache::Raster* raster = setup_.cache->find(keyOf(entry, world))) {
+            entry.raster = *raster;
+            entry.opaque = raster->opaqueArea.moved(snappedX + raster->originX, snappedY + raster->originY);
         }
+    } else if (cacheable) {
+        // Too large to keep whole: only the part on the frame, made for this frame.
+        entry.path = Entry::Path::FrameRaster;
+        const Rectangle frame{double(-snappedX), double(-snappedY), double(setup_.width), double(setup_.height)};
+        entry.area = RasterCache::areaOf(world, bounds, &frame).moved(snappedX, snappedY);
     } else {
-        setMatrix(cr_, world);
-        Canvas canvas(cr_, alpha, setup_.smoothing);
-        object.paintContent(canvas);
+        entry.path = Entry::Path::Direct;
+        entry.area = PixelBox::around(world.transform(bounds.united(object.contentBounds()))).grown(DIRECT_MARGIN);
     }
-    cairo_restore(cr_);
+    entry.area = entry.area.intersected({0, 0, setup_.width, setup_.height});
+    entry.opaque = entry.opaque.intersected(entry.area);
+    list.add(std::move(entry));
 }
 
-bool TreePainter::paintLatestRaster(const DisplayObject& object, const Matrix& world, double alpha) {
-    const auto content = object.contentKey();
+bool TreePainter::planStandIn(const DisplayObject& object, const Matrix& world, Entry& entry) const {
+    // Its own raster of the frame before, else the newest of its content: never one that only happens to
+    // have been painted last, so that what stands in does not depend on what was painted.
+    const RasterCache::Raster* raster = nullptr;
     Matrix made;
-    const RasterCache::Raster* raster = setup_.cache->findLatest(content.owner, content.version, content.part, made);
+    const Entry* before = setup_.previous != nullptr ? setup_.previous->contentOf(object) : nullptr;
+    if (before != nullptr && (before->path == Entry::Path::Raster || before->path == Entry::Path::StandIn)) {
+        made = before->rasterLinear;
+        raster = setup_.cache->find(keyOf(entry, made));
+    }
+    if (raster == nullptr) raster = setup_.cache->findNewest(entry.content.owner, entry.content.version, entry.content.part, made);
     if (raster == nullptr || !raster->surface) return false;
     auto undo = made.inverted();
     if (!undo) return false;
     // Raster pixels back to the content's space, then on with this frame's transform.
-    Matrix toDevice = undo->concat(world);
+    const Matrix toDevice = undo->concat(world);
     // Blown up further than this, a raster looks blurred: growing content gets a raster of its own size.
     if (std::abs(toDevice.a * toDevice.d - toDevice.b * toDevice.c) > MAX_STAND_IN_ENLARGEMENT * MAX_STAND_IN_ENLARGEMENT) return false;
-    setMatrix(cr_, toDevice);
-    cairo_set_source_surface(cr_, raster->surface.get(), raster->originX, raster->originY);
-    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
-    if (alpha >= 1) {
-        cairo_paint(cr_);
-    } else {
-        cairo_paint_with_alpha(cr_, alpha);
-    }
-    paintedStandIns_ = true;
+    entry.path = Entry::Path::StandIn;
+    entry.rasterLinear = made;
+    entry.raster = *raster;
+    const Rectangle pixels{double(raster->originX), double(raster->originY), double(raster->width), double(raster->height)};
+    entry.area = PixelBox::around(toDevice.transform(pixels)).grown(DIRECT_MARGIN);
     return true;
 }
 
-bool TreePainter::paintsFromCache(const DisplayObject& object, const Matrix& world, const Rectangle& bounds,
-                                  const Rectangle& device) const {
-    if (setup_.cache == nullptr || (world.isIdentityLinear() && object.contentIsRaster())) return false;
-    // Content too slow to draw directly always goes through the cache, whatever its size.
-    const bool cacheable = object.contentSlowToPaint() ||
-                           (settled(object, world) && device.width * device.height <= MAX_RASTER_FRAMES * setup_.width * setup_.height);
-    return cacheable && setup_.cache->fitsWhole(world, bounds);
+bool TreePainter::settled(const DisplayObject& object, const Matrix& world) const {
+    if (setup_.previous == nullptr) return true;
+    const Entry* before = setup_.previous->contentOf(object);
+    return before == nullptr || before->world.hasSameLinearPart(world);
 }
 
-void TreePainter::paintRaster(const RasterCache::Raster& raster, double x, double y, double alpha) {
-    if (!raster.surface) return;
+void TreePainter::paint(const DisplayList& list, const Region* within) {
+    within_ = within;
+    const auto& entries = list.entries();
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+        const Entry& entry = entries[at];
+        const bool skipped = entry.hidden || entry.area.isEmpty() || (within != nullptr && !within->intersects(entry.area));
+        switch (entry.kind) {
+        case Entry::Kind::Background: {
+            if (skipped) break;
+            cairo_save(cr_);
+            if (clipToShowing(entry)) {
+                cairo_identity_matrix(cr_);
+                cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+                cairo_set_source_rgb(cr_, ((entry.color >> 16) & 0xFF) / 255.0, ((entry.color >> 8) & 0xFF) / 255.0,
+                                     (entry.color & 0xFF) / 255.0);
+                addRectangle(cr_, entry.area);
+                cairo_fill(cr_);
+            }
+            cairo_restore(cr_);
+            break;
+        }
+        case Entry::Kind::GroupBegin:
+            if (skipped) {
+                at = entry.partner;
+                break;
+            }
+            // The group's own surface spans its area, whatever is repainted: transformed drawing samples
+            // its pixels from the same places in it.
+            cairo_save(cr_);
+            cairo_reset_clip(cr_);
+            clipTo({entry.area});
+            cairo_push_group(cr_);
+            if (within != nullptr) clipTo(within->boxes());
+            break;
+        case Entry::Kind::GroupEnd:
+            cairo_pop_group_to_source(cr_);
+            if (clipToShowing(entries[entry.partner])) {
+                cairo_set_operator(cr_, entry.add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
+                cairo_paint_with_alpha(cr_, entry.alpha);
+            }
+            cairo_restore(cr_);
+            break;
+        case Entry::Kind::Content:
+            if (!skipped) paintEntry(entry);
+            break;
+        }
+    }
+    within_ = nullptr;
+}
+
+void TreePainter::paintEntry(const Entry& entry) {
+    const DisplayObject& object = *entry.object;
+    const cairo_operator_t blend = entry.add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER;
+    const int snappedX = snapped(entry.world.tx);
+    const int snappedY = snapped(entry.world.ty);
+    const RasterCache::Painter painter = [&](cairo_t* context) {
+        Canvas canvas(context, 1, setup_.smoothing);
+        object.paintContent(canvas);
+    };
+    cairo_save(cr_);
+    // Members of a group are painted inside its own clip.
+    if (entry.group == nullptr && !clipToShowing(entry)) {
+        cairo_restore(cr_);
+        return;
+    }
+    switch (entry.path) {
+    case Entry::Path::Bitmap: {
+        // Opaque pixels over anything are themselves: copied, not blended.
+        const bool copied = blend == CAIRO_OPERATOR_OVER && entry.alpha >= 1 && object.contentOpaque();
+        cairo_set_operator(cr_, copied ? CAIRO_OPERATOR_SOURCE : blend);
+        setMatrix(cr_, Matrix::translation(snappedX, snappedY));
+        Canvas canvas(cr_, entry.alpha, setup_.smoothing);
+        object.paintContent(canvas);
+        break;
+    }
+    case Entry::Path::Raster:
+        if (entry.raster.surface) {
+            paintRaster(entry.raster, snappedX, snappedY, entry.alpha, blend);
+        } else {
+            const RasterCache::Raster& made =
+                setup_.cache->obtain(keyOf(entry, entry.world), entry.world, object.paintedBounds(), painter);
+            paintRaster(made, snappedX, snappedY, entry.alpha, blend);
+        }
+        break;
+    case Entry::Path::FrameRaster: {
+        const Rectangle frame{double(-snappedX), double(-snappedY), double(setup_.width), double(setup_.height)};
+        paintRaster(RasterCache::rasterize(entry.world, object.paintedBounds(), painter, &frame), snappedX, snappedY, entry.alpha, blend);
+        break;
+    }
+    case Entry::Path::StandIn:
+        paintIsolated(entry.area, blend, [&] { paintStandIn(entry); });
+        break;
+    case Entry::Path::Direct:
+        paintIsolated(entry.area, blend, [&] {
+            setMatrix(cr_, entry.world);
+            Canvas canvas(cr_, entry.alpha, setup_.smoothing);
+            object.paintContent(canvas);
+        });
+        break;
+    }
+    cairo_restore(cr_);
+}
+
+void TreePainter::paintIsolated(const PixelBox& area, cairo_operator_t blend, const std::function<void()>& draw) {
+    cairo_save(cr_);
+    cairo_reset_clip(cr_);
+    clipTo({area});
+    cairo_push_group(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    draw();
+    cairo_pattern_t* drawn = cairo_pop_group(cr_);
+    cairo_restore(cr_);
     cairo_identity_matrix(cr_);
-    cairo_set_source_surface(cr_, raster.surface.get(), x + raster.originX, y + raster.originY);
+    cairo_set_source(cr_, drawn);
+    cairo_set_operator(cr_, blend);
+    cairo_paint(cr_);
+    cairo_pattern_destroy(drawn);
+}
+
+void TreePainter::paintRaster(const RasterCache::Raster& raster, int x, int y, double alpha, cairo_operator_t blend) {
+    if (!raster.surface || raster.paintsNothing()) return;
+    const int left = x + raster.originX;
+    const int top = y + raster.originY;
+    const PixelBox whole{left, top, left + raster.width, top + raster.height};
+    cairo_identity_matrix(cr_);
+    cairo_set_source_surface(cr_, raster.surface.get(), left, top);
     cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
-    if (alpha >= 1) {
+    // A uniform raster is its one pixel, repeated.
+    if (raster.uniform) cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_REPEAT);
+    cairo_set_operator(cr_, blend);
+    if (blend != CAIRO_OPERATOR_OVER || alpha < 1 || raster.opaqueArea.area() < MIN_COPIED_AREA) {
+        addRectangle(cr_, whole);
+        fillWithAlpha(cr_, alpha);
+        return;
+    }
+    // Opaque pixels over anything are themselves: copied, and only the rest blended.
+    const PixelBox core = raster.opaqueArea.moved(left, top);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    addRectangle(cr_, core);
+    cairo_fill(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    const PixelBox rest[] = {{whole.left, whole.top, whole.right, core.top},
+                             {whole.left, core.bottom, whole.right, whole.bottom},
+                             {whole.left, core.top, core.left, core.bottom},
+                             {core.right, core.top, whole.right, core.bottom}};
+    for (const PixelBox& piece : rest) {
+        if (!piece.isEmpty()) addRectangle(cr_, piece);
+    }
+    cairo_fill(cr_);
+}
+
+void TreePainter::paintStandIn(const Entry& entry) {
+    const RasterCache::Raster& raster = entry.raster;
+    setMatrix(cr_, entry.rasterLinear.inverted()->concat(entry.world));
+    cairo_set_source_surface(cr_, raster.surface.get(), raster.originX, raster.originY);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+    if (raster.uniform) {
+        cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_REPEAT);
+        cairo_rectangle(cr_, raster.originX, raster.originY, raster.width, raster.height);
+        fillWithAlpha(cr_, entry.alpha);
+    } else if (entry.alpha >= 1) {
         cairo_paint(cr_);
     } else {
-        cairo_paint_with_alpha(cr_, alpha);
+        cairo_paint_with_alpha(cr_, entry.alpha);
     }
 }
 
-bool TreePainter::coversFrame(const Rectangle& device) const {
-    return device.x <= 0 && device.y <= 0 && device.right() >= setup_.width && device.bottom() >= setup_.height;
+bool TreePainter::clipToShowing(const Entry& entry) {
+    if (within_ == nullptr || within_->boxes().size() == 1) {
+        if (within_ != nullptr) clipTo(within_->boxes());
+        clipTo(entry.showing);
+        return true;
+    }
+    if (entry.showing.empty()) {
+        clipTo(within_->boxes());
+        return true;
+    }
+    // cairo 1.16 intersects one clip of several boxes with another wrongly: one clip of their common parts.
+    std::vector<PixelBox> both;
+    for (const PixelBox& repainted : within_->boxes()) {
+        for (const PixelBox& shown : entry.showing) {
+            const PixelBox common = repainted.intersected(shown);
+            if (!common.isEmpty()) both.push_back(common);
+        }
+    }
+    if (both.empty()) return false;
+    clipTo(both);
+    return true;
 }
 
-bool TreePainter::settled(const DisplayObject& object, const Matrix& world) const {
-    if (setup_.previousLinear == nullptr) return true;
-    auto found = setup_.previousLinear->find(&object);
-    return found == setup_.previousLinear->end() || found->second.hasSameLinearPart(world);
-}
-
-void TreePainter::ensureBackground() {
-    if (backgroundDone_) return;
-    backgroundDone_ = true;
-    const std::uint32_t color = *setup_.background;
+void TreePainter::clipTo(const std::vector<PixelBox>& boxes) {
+    if (boxes.empty()) return;
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr_, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0);
-    cairo_paint(cr_);
+    cairo_new_path(cr_);
+    for (const PixelBox& box : boxes) addRectangle(cr_, box);
     cairo_restore(cr_);
+    cairo_clip(cr_);
 }
 
 }  // namespace runtime

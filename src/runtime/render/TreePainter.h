@@ -1,73 +1,81 @@
 // Paints a display tree into a cairo context: transforms composed on the way down, alpha multiplied into
 // each child, visibility, additive blending and isolated layers.
 //
-// With a raster cache, content whose linear transform is the same as in the frame before is painted from
-// a cached raster at a whole-pixel position; content still being scaled or turned is painted directly,
-// or, when it is slow to draw, from its latest raster, transformed. Slow content too large for a raster
-// of its own is rasterised for the part on the frame only, every frame that shows it. A frame whose whole
-// area an opaque cached raster covers (a close-up over the game) paints nothing beneath that raster.
+// Painting is planned first (a DisplayList), then done, all of it or only inside a region. With a raster
+// cache, content whose linear transform is the same as in the frame before is painted from a cached
+// raster at a whole-pixel position; content still being scaled or turned is painted directly, or, when it
+// is slow to draw, from a raster of another transform (its own of the frame before, or the content's newest),
+// transformed. Slow content too large for a raster of its own is rasterised for the part on the frame only,
+// every frame that shows it. Whatever opaque pictures above cover is not painted (nor rasterised), and the
+// opaque pixels of a picture are copied rather than blended: both give the same pixels as painting it all.
 #pragma once
 
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
-#include <unordered_map>
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Matrix.h"
+#include "runtime/render/DisplayList.h"
 #include "runtime/render/RasterCache.h"
+#include "runtime/render/Region.h"
 
 namespace runtime {
 
 class TreePainter {
 public:
-    using LinearParts = std::unordered_map<const DisplayObject*, Matrix>;
-
     struct Setup {
         int width = 0;
         int height = 0;
-        // Painted under everything with SOURCE unless an opaque picture covers the whole frame first; none keeps
-        // what is there.
+        // Painted under everything with SOURCE where nothing opaque covers it; none keeps what is there.
         std::optional<std::uint32_t> background;
         bool smoothing = false;
         // Frames of the stage clear the redraw marks of what they visit and use the cache.
         bool clearMarks = false;
         RasterCache* cache = nullptr;
-        const LinearParts* previousLinear = nullptr;
-        LinearParts* currentLinear = nullptr;
+        // What the frame before painted: the transforms that tell whether content has settled.
+        const DisplayList* previous = nullptr;
     };
 
     TreePainter(cairo_t* context, Setup setup) : cr_(context), setup_(setup) {}
 
-    // Paints root and its children as if root's own transform were rootTransform.
+    // What painting root and its children takes, as if root's own transform were rootTransform.
+    DisplayList plan(const DisplayObject& root, const Matrix& rootTransform) const;
+    // Paints the list; with a region, only inside it, leaving the rest of the surface as it is.
+    void paint(const DisplayList& list, const Region* within = nullptr);
+    // Plans and paints.
     void paint(const DisplayObject& root, const Matrix& rootTransform);
-    // Some slow content was painted from a raster of another transform: the next frame should draw again,
-    // so that it is rasterised sharp once its transform has settled.
-    bool paintedStandIns() const { return paintedStandIns_; }
 
 private:
-    // The last content, in painting order, that an opaque cached raster shows over the whole frame; null
-    // when there is none.
-    const DisplayObject* findCover(const DisplayObject& object, const Matrix& world, double inheritedAlpha) const;
-    void visit(const DisplayObject& object, const Matrix& world, double inheritedAlpha, int groupDepth);
-    // Whether the content is painted from a cached raster kept whole under world.
-    bool paintsFromCache(const DisplayObject& object, const Matrix& world, const Rectangle& bounds, const Rectangle& device) const;
-    void paintContent(const DisplayObject& object, const Matrix& world, double alpha, cairo_operator_t blend, int groupDepth);
-    // Paints slow content from its latest cached raster under the new transform; false when it has none.
-    bool paintLatestRaster(const DisplayObject& object, const Matrix& world, double alpha);
-    // Paints a raster at whole pixels, its content's origin at x, y; one without a surface paints nothing.
-    void paintRaster(const RasterCache::Raster& raster, double x, double y, double alpha);
-    bool coversFrame(const Rectangle& device) const;
+    using Entry = DisplayList::Entry;
+
+    void visit(DisplayList& list, const DisplayObject& object, const Matrix& world, double inheritedAlpha,
+               const DisplayObject* group) const;
+    void planContent(DisplayList& list, const DisplayObject& object, const Matrix& world, double alpha, bool add,
+                     const DisplayObject* group) const;
+    // Plans slow content from a raster of another transform; false when there is none fit to stand in.
+    bool planStandIn(const DisplayObject& object, const Matrix& world, Entry& entry) const;
     bool settled(const DisplayObject& object, const Matrix& world) const;
-    void ensureBackground();
+
+    void paintEntry(const Entry& entry);
+    // Paints a raster at whole pixels, its content's origin at x, y; one without a surface paints nothing.
+    void paintRaster(const RasterCache::Raster& raster, int x, int y, double alpha, cairo_operator_t blend);
+    void paintStandIn(const Entry& entry);
+    // Draws on a surface of the area's own first, then lands it with the blend: cairo may round transformed
+    // drawing differently under another clip, and a frame must come out the same however much of it is
+    // repainted.
+    void paintIsolated(const PixelBox& area, cairo_operator_t blend, const std::function<void()>& draw);
+    // Keeps painting inside the boxes (none: no limit).
+    void clipTo(const std::vector<PixelBox>& boxes);
+    // Keeps painting inside what of the entry shows and is repainted; false when that is nothing.
+    bool clipToShowing(const Entry& entry);
 
     cairo_t* cr_;
     Setup setup_;
-    bool backgroundDone_ = false;
-    bool paintedStandIns_ = false;
-    // Until it is reached, content is not painted: the cover hides it.
-    const DisplayObject* cover_ = nullptr;
+    // While painting, the region being repainted; null: all of it.
+    const Region* within_ = nullptr;
 };
 
 }  // namespace runtime

@@ -26,9 +26,11 @@ void AnimationManager::play(const CutScene& name) {
     place(*cutScene);
     game->view()->animationContainer()->addChild(cutScene);
     animation_ = cutScene;
+    // Covered before it starts: a video that runs dry at once completes inside play, and its end shows
+    // the layers again.
+    setCoveredLayersVisible(false);
     if (auto video = std::dynamic_pointer_cast<util::VideoSprite>(cutScene)) video->play();
     else std::static_pointer_cast<runtime::MovieClip>(cutScene)->gotoAndPlay(1);
-    setCoveredLayersVisible(false);
 }
 
 void AnimationManager::warmUp(const CutScene& name) {

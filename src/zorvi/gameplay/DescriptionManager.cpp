@@ -18,7 +18,6 @@ using event::ItemEvent;
 
 namespace {
 
-
 // The text with its first character in lower case; one that is no capital letter stays as it is.
 std::string lowerFirst(std::string text) {
     if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');

@@ -4,7 +4,6 @@
 
 #include "Tavik/ManagedArray.h"
 #include "runtime/display/MouseEvent.h"
-#include "runtime/time/Tween.h"
 #include "zorvi/event/HighlightsEvent.h"
 #include "zorvi/event/InventoryEvent.h"
 #include "zorvi/gameplay/ViewFactory.h"
@@ -51,7 +50,7 @@ void InventoryHighlights::gainedFocus() {
 
 void InventoryHighlights::lostFocus() {
     inFocus_ = false;
-    inTransition_ = false;
+    cursorMove_ = nullptr;
 }
 
 void InventoryHighlights::rebuild() {
@@ -63,7 +62,7 @@ void InventoryHighlights::rebuild() {
 }
 
 void InventoryHighlights::moveTo(int index) {
-    if (inTransition_ || index == selectedIndex_ || !markAt(index)) return;
+    if (inTransition() || index == selectedIndex_ || !markAt(index)) return;
     if (auto mark = markAt(selectedIndex_)) sendPointer(*mark, runtime::MouseEvent::MOUSE_OUT);
     select(index);
 }
@@ -74,7 +73,7 @@ void InventoryHighlights::select(int index) {
         requestFocus(event::HighlightsEvent::SCENE_HIGHLIGHTS);
         return;
     }
-    if (inTransition_) return;
+    if (inTransition()) return;
     selectedIndex_ = index;
     sendPointer(*mark, runtime::MouseEvent::MOUSE_OVER);
     // The column's own scroll on hover moves the slots to the same place in the same time.
@@ -86,12 +85,8 @@ void InventoryHighlights::select(int index) {
     const auto& cursor = view()->navigator();
     const double x = marks->x() + mark->x() + mark->width() / 2 - cursor->width() / 2;
     const double y = marks->y() + mark->y() + mark->height() / 2 - cursor->height() / 2;
-    inTransition_ = true;
     runtime::Tween::killTweensOf(cursor);
-    runtime::Tween::to(cursor, NAVIGATOR_TRANSITION_TIME, {{"x", x}, {"y", y}},
-                       {.onComplete = [self = weak_from_this()] {
-                           if (auto area = std::static_pointer_cast<InventoryHighlights>(self.lock())) area->inTransition_ = false;
-                       }});
+    cursorMove_ = runtime::Tween::to(cursor, NAVIGATOR_TRANSITION_TIME, {{"x", x}, {"y", y}});
 }
 
 runtime::DisplayObjectPtr InventoryHighlights::markAt(int index) const {

@@ -6,6 +6,7 @@
 // With no item held there is nothing to select: the area hands the focus straight back to the scene.
 #pragma once
 
+#include "runtime/time/Tween.h"
 #include "zorvi/gameplay/HighlightsArea.h"
 
 namespace zorvi::gameplay {
@@ -26,8 +27,9 @@ public:
 
     int selectedIndex() const { return selectedIndex_; }
     bool inFocus() const { return inFocus_; }
-    // While the cursor moves to a slot.
-    bool inTransition() const { return inTransition_; }
+    // While the cursor moves to a slot. A move stopped by another (the scene area's, on an arrival)
+    // ends the transition too.
+    bool inTransition() const { return cursorMove_ && cursorMove_->active(); }
 
     std::string className() const override { return "InventoryHighlights"; }
 
@@ -41,7 +43,8 @@ private:
 
     int selectedIndex_ = 0;
     bool inFocus_ = false;
-    bool inTransition_ = false;
+    // The cursor's move to the selected slot; none once the area has lost the focus.
+    runtime::TweenPtr cursorMove_;
 };
 
 }  // namespace zorvi::gameplay

@@ -45,18 +45,22 @@ bool resolvesAmong(const ManagedObjectContext& context, const Tavik::ManagedObje
     return identifier && allowed.count(context.getManagedObjectById(identifier).get()) != 0;
 }
 
-// The saves this system writes hold all four parts of the game, stacks and child orders that name the
-// tree's own scenes and children, one animation flag per stack entry, a selection among the held items
-// and texts where line keys and language names belong; the running game relies on each of these.
+// The saves this system writes hold all four parts of the game and its three plain lists (a null read
+// into a list leaves none), stacks and child orders that name the tree's own scenes and children, one
+// animation flag per stack entry, a selection among the held items and texts where line keys and
+// language names belong; the running game relies on each of these.
 void checkTree(const model::Game& game, const ManagedObjectContext& context) {
     if (!game.dialogManager()) unreadable("holds no dialogue manager");
     if (!game.inventory()) unreadable("holds no inventory");
     if (!game.language()) unreadable("holds no language");
     if (!game.sceneNavigator()) unreadable("holds no scene navigator");
 
+    if (!game.sharedData()) unreadable("holds no list of shared data");
     if (const auto& dialog = game.dialogManager()->activeDialog()) {
+        if (!dialog->lines()) unreadable("holds no list of dialogue lines");
         if (!allTexts(dialog->lines())) unreadable("holds a dialogue line that is no text");
     }
+    if (!game.language()->names()) unreadable("holds no list of language names");
     if (!allTexts(game.language()->names())) unreadable("holds a language name that is no text");
 
     const auto& navigator = *game.sceneNavigator();

@@ -67,7 +67,8 @@ private:
     // Rebuilds now unless a scene move is under way; then once it has ended.
     void rebuildWhenInPlace(Rebuild rebuild);
     void rebuild();
-    void arrowPressed(runtime::Point direction, bool stopsAtSelection);
+    // Selects the best mark in the direction; unless alsoBehind, only one not behind the selected mark.
+    void arrowPressed(runtime::Point direction, bool alsoBehind);
 
     // The first mark with the selected name; none when nothing is selected or its mark is gone.
     runtime::DisplayObjectPtr selectedMark() const;

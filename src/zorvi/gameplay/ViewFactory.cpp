@@ -15,6 +15,7 @@
 #include "zorvi/model/HotSpot.h"
 #include "zorvi/model/Inventory.h"
 #include "zorvi/model/Item.h"
+#include "zorvi/model/ModelLists.h"
 #include "zorvi/model/Scene.h"
 #include "zorvi/model/SceneObject.h"
 #include "zorvi/model/Skin.h"
@@ -39,6 +40,7 @@ namespace zorvi::gameplay {
 namespace {
 
 using model::Skin;
+using model::elementsOf;
 namespace base = view::base;
 namespace web = view::web;
 namespace tablet = view::tablet;
@@ -60,18 +62,6 @@ bool namesDecoration(const std::string& name) {
         if (next < name.size() && std::isdigit(static_cast<unsigned char>(name[next]))) return true;
     }
     return false;
-}
-
-// The elements of a list of models of one class.
-template <class Model>
-std::vector<std::shared_ptr<Model>> elementsOf(const Tavik::ManagedArray& list) {
-    std::vector<std::shared_ptr<Model>> elements;
-    list.each([&](const Tavik::ManagedObjectPtr& element) {
-        auto model = std::dynamic_pointer_cast<Model>(element);
-        if (!model) throw runtime::StateError("A list of " + Model::TYPE_NAME + " holds " + element->toString() + ".");
-        elements.push_back(std::move(model));
-    });
-    return elements;
 }
 
 }  // namespace

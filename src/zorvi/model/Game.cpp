@@ -22,6 +22,7 @@
 #include "zorvi/gameplay/SceneController.h"
 #include "zorvi/gameplay/SceneParser.h"
 #include "zorvi/gameplay/ViewFactory.h"
+#include "zorvi/model/ModelLists.h"
 #include "zorvi/model/ModelTypes.h"
 #include "zorvi/model/Scene.h"
 #include "zorvi/model/SceneObject.h"
@@ -39,13 +40,6 @@ using runtime::ReferenceError;
 using runtime::TransformGestureEvent;
 
 bool isUnsetOrEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
-
-template <class Element>
-std::vector<std::shared_ptr<Element>> elementsOf(const Tavik::ManagedArray& array) {
-    std::vector<std::shared_ptr<Element>> elements;
-    array.each([&](const Tavik::ManagedObjectPtr& element) { elements.push_back(std::static_pointer_cast<Element>(element)); });
-    return elements;
-}
 
 // Shared by every game of the run: the application in front keeps the device awake and the sounds playing.
 void handleActivate(runtime::Event&) {
@@ -249,6 +243,8 @@ void Game::save() {
         saveWanted_ = !removed_;
         return;
     }
+    // The frames the pictures show now, also one a script set since the last frame tick.
+    if (frameHandler_) onEnterFrame();
     gameplay::Save::createGameSave(*this, settings_->gameSaveLocation.value_or(""));
 }
 

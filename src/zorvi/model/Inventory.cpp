@@ -14,7 +14,7 @@
 #include "zorvi/gameplay/GameSettings.h"
 #include "zorvi/gameplay/ItemCombination.h"
 #include "zorvi/gameplay/ViewFactory.h"
-#include "zorvi/model/FirstNamed.h"
+#include "zorvi/model/ModelLists.h"
 #include "zorvi/model/Game.h"
 #include "zorvi/view/base/GameView.h"
 #include "zorvi/view/base/InventoryView.h"

@@ -10,7 +10,7 @@
 #include "zorvi/gameplay/DescriptionManager.h"
 #include "zorvi/gameplay/GameSettings.h"
 #include "zorvi/gameplay/ViewFactory.h"
-#include "zorvi/model/FirstNamed.h"
+#include "zorvi/model/ModelLists.h"
 #include "zorvi/model/Game.h"
 #include "zorvi/model/HotSpot.h"
 #include "zorvi/model/SceneObject.h"

@@ -12,6 +12,7 @@
 #include "zorvi/gameplay/ViewFactory.h"
 #include "zorvi/model/Game.h"
 #include "zorvi/model/Inventory.h"
+#include "zorvi/model/ModelLists.h"
 #include "zorvi/model/Scene.h"
 #include "zorvi/util/Screen.h"
 #include "zorvi/view/base/GameView.h"
@@ -44,7 +45,7 @@ void SceneNavigator::init(const std::shared_ptr<Game>& game) {
         if (auto navigator = self.lock()) navigator->zoomOutLastScene();
     });
     game->view()->sceneContainer()->addChild(view);
-    scenes()->each([&](const Tavik::ManagedObjectPtr& scene) { std::static_pointer_cast<Scene>(scene)->init(game); });
+    for (const ScenePtr& scene : elementsOf<Scene>(*scenes())) scene->init(game);
     syncBackButton();
     if (auto current = currentScene()) {
         centerScene(*current);
@@ -133,12 +134,7 @@ bool SceneNavigator::isSceneZoomed(const std::string& name) const {
 }
 
 std::shared_ptr<Scene> SceneNavigator::sceneByName(const std::string& name) const {
-    std::shared_ptr<Scene> found;
-    scenes()->each([&](const Tavik::ManagedObjectPtr& element) {
-        auto scene = std::static_pointer_cast<Scene>(element);
-        if (!found && scene->name() == name) found = scene;
-    });
-    return found;
+    return firstNamed<Scene>(*scenes(), name);
 }
 
 bool SceneNavigator::isSceneCurrent(const std::string& name) const { return currentSceneName() == name; }

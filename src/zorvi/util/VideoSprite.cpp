@@ -23,8 +23,9 @@ void VideoSprite::play() {
     playing_ = true;
     paused_ = false;
     stream_ = std::make_unique<runtime::TheoraDecoder>(*data_);
-    showNextFrame();
-    if (stream_) startTicks();
+    // A video that runs dry at once has completed by now, and a listener may have let go of the sprite or
+    // played it again: nothing of it is touched after that.
+    if (showNextFrame()) startTicks();
 }
 
 void VideoSprite::pause() {
@@ -39,14 +40,16 @@ void VideoSprite::resume() {
     if (stream_) startTicks();
 }
 
-void VideoSprite::showNextFrame() {
-    if (stream_->decodeFrame(*picture_)) return;
+bool VideoSprite::showNextFrame() {
+    if (stream_->decodeFrame(*picture_)) return true;
     // The stream has run empty.
     stopTicks();
     stream_.reset();
-    if (!std::exchange(playing_, false)) return;
-    runtime::Event complete(COMPLETE);
-    dispatchEvent(complete);
+    if (std::exchange(playing_, false)) {
+        runtime::Event complete(COMPLETE);
+        dispatchEvent(complete);
+    }
+    return false;
 }
 
 void VideoSprite::startTicks() {

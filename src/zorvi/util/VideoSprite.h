@@ -37,7 +37,8 @@ public:
     std::string className() const override { return "VideoSprite"; }
 
 private:
-    void showNextFrame();
+    // Shows the next frame; false once the stream has run empty, after "complete" (the first time).
+    bool showNextFrame();
     void startTicks();
     void stopTicks();
 

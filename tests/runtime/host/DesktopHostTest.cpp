@@ -225,21 +225,30 @@ TEST_F(DesktopHostTest, FocusBecomesActivateAndDeactivateAndKeepAwakeSwitchesThe
 }
 
 TEST_F(DesktopHostTest, TheWindowShowsWhatTheHeadlessHostDrawsOfTheSameTree) {
-    std::vector<std::uint32_t> shown = host->windowPixels();
-    ASSERT_EQ(shown.size(), static_cast<std::size_t>(WIDTH * HEIGHT));
-
     HeadlessHost headless(WIDTH, HEIGHT);
     buildScene(headless.stage());
     headless.advance(100);
-    int different = 0;
-    for (int y = 0; y < HEIGHT; ++y) {
-        for (int x = 0; x < WIDTH; ++x) {
-            std::uint32_t expected = headless.pixel(x, y) & 0xFFFFFF;
-            if ((shown[static_cast<std::size_t>(y * WIDTH + x)] & 0xFFFFFF) != expected) ++different;
+    auto differences = [&] {
+        std::vector<std::uint32_t> shown = host->windowPixels();
+        if (shown.size() != static_cast<std::size_t>(WIDTH * HEIGHT)) return -1;
+        int different = 0;
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                std::uint32_t expected = headless.pixel(x, y) & 0xFFFFFF;
+                if ((shown[static_cast<std::size_t>(y * WIDTH + x)] & 0xFFFFFF) != expected) ++different;
+            }
         }
-    }
-    EXPECT_EQ(different, 0);
-    EXPECT_NE(shown[static_cast<std::size_t>(50 * WIDTH + 50)] & 0xFFFFFF, 0xFFFFFFu);  // the button is there
+        return different;
+    };
+    EXPECT_EQ(differences(), 0);
+    EXPECT_NE(host->windowPixels()[static_cast<std::size_t>(50 * WIDTH + 50)] & 0xFFFFFF, 0xFFFFFFu);  // the button is there
+
+    // A small change goes to the window as the part of the frame it changed.
+    for (Stage* stage : {&host->stage(), &headless.stage()}) stage->getChildByName("button")->setX(45);
+    runFor(100);
+    headless.advance(100);
+    EXPECT_EQ(differences(), 0);
+    EXPECT_EQ(host->windowPixels()[static_cast<std::size_t>(50 * WIDTH + 30)] & 0xFFFFFF, 0xFFFFFFu);  // where it was
 }
 
 TEST_F(DesktopHostTest, TheDeviceReportsTheWindowAsItsScreenWithTheGivenDensity) {

@@ -1,5 +1,5 @@
-// A frame that an opaque cached raster covers whole (a close-up over the game) paints and rasterises
-// nothing beneath it, and looks the same.
+// What an opaque cached raster covers (a close-up over the game) is neither painted nor rasterised, and the
+// frame looks the same.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -64,28 +64,28 @@ TEST_F(CoveredFrameTest, WhatLiesBeneathAnOpaqueCoverIsNeitherPaintedNorRasteris
     EXPECT_NE(renderer.pixel(30, 30), left);
 }
 
-TEST_F(CoveredFrameTest, ACoverThatLetsAnythingThroughHidesNothing) {
+TEST_F(CoveredFrameTest, WhatShowsPastACoverOrThroughItIsPainted) {
     struct Case {
         const char* what;
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"a pixel short of the right edge", [this] { cover->setX(-40.6); }},
+        {"the line reaching past its top edge", [this] { cover->setY(25.3); }},
         {"see-through", [this] { cover->setAlpha(0.99); }},
-        {"a hole in it",
+        {"a hole over the line",
          [this] {
              Graphics& drawing = cover->graphics();
              drawing.clear();
              drawing.beginFill(0x335577);
              drawing.drawRect(0, 0, 60, 80);
-             drawing.drawRect(10, 10, 5, 5);  // even-odd: a hole
+             drawing.drawRect(20, 12, 10, 6);  // even-odd: a hole
              drawing.beginFill(0x775533);
              drawing.drawRect(60, 0, 60, 80);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        cover->setX(-20.4);
+        cover->setY(-5.3);
         cover->setAlpha(1);
         c.change();
         renderer.render(*stage);
@@ -93,6 +93,17 @@ TEST_F(CoveredFrameTest, ACoverThatLetsAnythingThroughHidesNothing) {
         line->setText(line->text() + ".");
         EXPECT_EQ(rastersOfNextFrame(), 1u);
     }
+}
+
+TEST_F(CoveredFrameTest, ACoverAPixelShortOfTheFrameStillHidesWhatItCovers) {
+    cover->setX(-40.6);  // its right edge at 199
+    renderer.render(*stage);
+    renderer.render(*stage);
+    EXPECT_EQ(renderer.pixel(199, 75), 0xFFFFFFFFu);
+    EXPECT_EQ(renderer.pixel(198, 75), 0xFF775533u);
+    line->setText("Plate of mystery stew");
+    EXPECT_EQ(rastersOfNextFrame(), 0u);
+    EXPECT_EQ(renderer.pixel(199, 75), 0xFFFFFFFFu);
 }
 
 }  // namespace

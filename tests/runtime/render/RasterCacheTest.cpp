@@ -7,9 +7,13 @@ namespace {
 
 int owners[4];
 
+// A square with a darker quarter: not one colour, so that its raster keeps every pixel.
 RasterCache::Painter square() {
     return [](cairo_t* cr) {
         cairo_rectangle(cr, 0, 0, 10, 10);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, 0, 5, 5);
+        cairo_set_source_rgb(cr, 0.5, 0, 0);
         cairo_fill(cr);
     };
 }
@@ -89,6 +93,56 @@ TEST(RasterCacheTest, ContentTooLargeToKeepWholeIsRasterisedForItsWindowOnly) {
     EXPECT_EQ(cairo_image_surface_get_height(part.surface.get()), 48);
     const Rectangle outside{-500, 0, 64, 48};
     EXPECT_EQ(RasterCache::rasterize(grown, {0, 0, 10, 10}, square(), &outside).surface, nullptr);
+}
+
+TEST(RasterCacheTest, APlainRectangleKeepsOnePixelAndPaintsItsWholeArea) {
+    const Matrix identity;
+    const auto plain = RasterCache::rasterize(identity, {0, 0, 40, 30}, [](cairo_t* cr) {
+        cairo_rectangle(cr, 0, 0, 40, 30);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
+        cairo_fill(cr);
+    });
+    EXPECT_TRUE(plain.uniform);
+    EXPECT_EQ(cairo_image_surface_get_width(plain.surface.get()), 1);
+    EXPECT_EQ(plain.width, 40);
+    EXPECT_EQ(plain.height, 30);
+    EXPECT_TRUE(plain.opaqueArea.isEmpty());
+    EXPECT_LE(plain.bytes(), 64u);
+    // Antialiased edges are not one colour.
+    EXPECT_FALSE(RasterCache::rasterize(identity, {0, 0, 40, 30}, [](cairo_t* cr) {
+                     cairo_rectangle(cr, 0.5, 0, 39, 30);
+                     cairo_fill(cr);
+                 }).uniform);
+}
+
+TEST(RasterCacheTest, TheOpaqueAreaIsALargeBoxOfOpaquePixelsOnly) {
+    const Matrix identity;
+    // An opaque 60 x 40 rectangle with a line reaching out past its top left corner and a two-pixel hole.
+    const auto raster = RasterCache::rasterize(identity, {-6, -6, 66, 46}, [](cairo_t* cr) {
+        cairo_rectangle(cr, 0, 0, 60, 40);
+        cairo_rectangle(cr, 10, 10, 2, 2);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+        cairo_move_to(cr, -5, -5);
+        cairo_line_to(cr, 5, 5);
+        cairo_stroke(cr);
+    });
+    EXPECT_EQ(raster.originX, -6);
+    // Right of the hole: 48 x 40, more than the 60 x 28 below it.
+    EXPECT_EQ(raster.opaqueArea, (PixelBox{12 + 6, 0 + 6, 60 + 6, 40 + 6}));
+}
+
+TEST(RasterCacheTest, TheNewestRasterOfAContentIsTheLastMadeWhateverWasUsedSince) {
+    RasterCache cache(1u << 20);
+    const Matrix small = Matrix::fromComponents(0.5, 0.5, 0, 0, 0);
+    const Matrix large = Matrix::fromComponents(2, 2, 0, 0, 0);
+    cache.obtain(RasterCache::keyFor(&owners[0], 1, small), small, {0, 0, 10, 10}, square());
+    cache.obtain(RasterCache::keyFor(&owners[0], 1, large), large, {0, 0, 10, 10}, square());
+    cache.find(RasterCache::keyFor(&owners[0], 1, small));
+    Matrix made;
+    ASSERT_NE(cache.findNewest(&owners[0], 1, 0, made), nullptr);
+    EXPECT_EQ(made.a, 2);
+    EXPECT_EQ(cache.findNewest(&owners[1], 1, 0, made), nullptr);
 }
 
 }  // namespace

@@ -27,6 +27,25 @@ inline std::vector<std::uint8_t> bytes() {
 
 inline runtime::ByteArrayPtr byteArray() { return std::make_shared<runtime::ByteArray>(bytes()); }
 
+// The clip cut after its header pages: a video whose stream runs dry at its first frame.
+inline runtime::ByteArrayPtr headersOnlyByteArray() {
+    std::vector<std::uint8_t> clip = bytes();
+    std::size_t page = 0;
+    // An Ogg page: "OggS", version, flags, an 8-byte granule position, serial, sequence and checksum, then
+    // its segment count and table; the header pages are those at granule position 0.
+    while (page + 27 <= clip.size()) {
+        std::uint64_t granule = 0;
+        for (int i = 7; i >= 0; --i) granule = granule << 8 | clip[page + 6 + i];
+        if (granule != 0) break;
+        const std::size_t segments = clip[page + 26];
+        std::size_t size = 27 + segments;
+        for (std::size_t i = 0; i < segments; ++i) size += clip[page + 27 + i];
+        page += size;
+    }
+    clip.resize(page);
+    return std::make_shared<runtime::ByteArray>(clip);
+}
+
 // Whether an unpremultiplied ARGB colour is the disc's yellow rather than the background's blue.
 inline bool isDisc(std::uint32_t argb) {
     const int red = (argb >> 16) & 0xFF;

@@ -177,6 +177,15 @@ TEST_F(AnimationManagerTest, AVideoAssetPlaysAtTheScreensSizeUntilItsStreamRunsD
     EXPECT_EQ(layersShown(), ALL_SHOWN);
 }
 
+TEST_F(AnimationManagerTest, AVideoWithoutFramesCompletesAndLeavesTheGameShown) {
+    fixture_.assetManager()->addByteArray("EmptyVideo", testclip::headersOnlyByteArray());
+    animations().play(std::string("EmptyVideo"));
+    EXPECT_EQ(completes_, 1);
+    EXPECT_FALSE(animations().isPlaying());
+    EXPECT_EQ(layersShown(), ALL_SHOWN);
+    EXPECT_EQ(view().animationContainer()->numChildren(), 0);
+}
+
 TEST_F(AnimationManagerTest, RefusesWhatIsNoCutSceneAndChangesNothing) {
     struct Case {
         const char* what;

@@ -135,6 +135,21 @@ TEST_F(InventoryHighlightsTest, EnterTapsTheSlotAndTheFocusStaysOnTheLastSlotWhe
     expectCursorOnSlot("ItemPenLoaded");
 }
 
+// A scene reached meanwhile moves the cursor onto its own marks; the column still answers Up and Down.
+TEST_F(InventoryHighlightsTest, AnArrivalInAnotherSceneDuringACursorMoveLeavesTheColumnAnsweringKeys) {
+    startInTheColumn({"ItemHelp", "ItemPen", "ItemBullets"});
+    press(DOWN);
+    game().sceneNavigator()->moveToScene(fixture::FixtureGame::SECOND_SCENE, false);
+    settle();
+    ASSERT_EQ(hub().activeHighlights(), HighlightsEvent::INVENTORY_HIGHLIGHTS);
+    EXPECT_FALSE(area().inTransition());
+    takePointerEvents();
+    pressAndSettle(DOWN);
+    EXPECT_EQ(area().selectedIndex(), 2);
+    EXPECT_THAT(takePointerEvents(), ElementsAre("out ItemPen", "over ItemBullets"));
+    expectCursorOnSlot("ItemBullets");
+}
+
 // Left open: a column without items selects and taps nothing and hands the focus back to the scene,
 // whether it was empty when the focus came or became empty while it had it.
 TEST_F(InventoryHighlightsTest, AnEmptyColumnHandsTheFocusBackToTheScene) {

@@ -258,6 +258,25 @@ const std::vector<UnreadableSave>& unreadableSaves() {
              });
          },
          "The saved game holds a language name that is no text."},
+        {"NullDialogueLines",
+         [](SaveTest& test) {
+             test.changeSavedTree([](ValueRecord& game) {
+                 inRecord(game, "dialogManager", [](ValueRecord& manager) {
+                     inRecord(manager, "activeDialog", [](ValueRecord& dialog) { dialog.set("lines", Value()); });
+                 });
+             });
+         },
+         "The saved game holds no list of dialogue lines."},
+        {"NullLanguageNames",
+         [](SaveTest& test) {
+             test.changeSavedTree([](ValueRecord& game) {
+                 inRecord(game, "language", [](ValueRecord& language) { language.set("names", Value()); });
+             });
+         },
+         "The saved game holds no list of language names."},
+        {"NullSharedData",
+         [](SaveTest& test) { test.changeSavedTree([](ValueRecord& game) { game.set("sharedData", Value()); }); },
+         "The saved game holds no list of shared data."},
     };
     return saves;
 }

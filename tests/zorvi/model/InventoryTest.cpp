@@ -412,6 +412,9 @@ TEST_F(InventoryTest, AUnitAddedToTheSelectedItemShowsItSelectedWithItsNewPictur
     inventory().addItem(HELP);
     fixture->advance(SETTLE_MS);
     EXPECT_TRUE(inventory().isSelectedItemInQuantity(HELP, 2));
+    EXPECT_FALSE(inventory().isSelectedItemInQuantity(HELP, 1));
+    EXPECT_TRUE(inventory().isSelectedOneOfItems({PEN, HELP}));
+    EXPECT_FALSE(inventory().isSelectedOneOfItems({PEN, LOADED_PEN}));
     ASSERT_EQ(zoomContainer()->numChildren(), 1);
     EXPECT_NE(help->zoomView(), firstCloseUp);
     EXPECT_EQ(zoomContainer()->getChildAt(0), help->zoomView());

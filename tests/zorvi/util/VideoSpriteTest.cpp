@@ -128,6 +128,28 @@ TEST_F(VideoSpriteTest, AListenerMayDropTheSpriteOrPlayItAgain) {
     host.advance(2000);
 }
 
+// A video without frames completes inside play; its listener may let go of it there too.
+TEST(VideoSpriteWithoutFramesTest, CompletesInsidePlayAndAListenerMayDropItThere) {
+    runtime::HeadlessHost host{320, 240};
+    // Allocated apart from its shared count, so that its memory goes with it and a use after its end
+    // shows under the address sanitizer.
+    std::shared_ptr<VideoSprite> sprite(new VideoSprite(testclip::headersOnlyByteArray(), 320, 240));
+    host.stage().addChild(sprite);
+    int completes = 0;
+    sprite->addEventListener(VideoSprite::COMPLETE, [&](runtime::Event&) {
+        ++completes;
+        host.stage().removeChild(sprite);
+        sprite.reset();
+    });
+    VideoSprite* playing = sprite.get();
+    std::weak_ptr<VideoSprite> watched = sprite;
+    playing->play();
+    EXPECT_EQ(completes, 1);
+    EXPECT_TRUE(watched.expired());
+    host.advance(2000);
+    EXPECT_EQ(completes, 1);
+}
+
 TEST(VideoSpriteBytesTest, BytesThatHoldNoVideoAreRefusedAtOnce) {
     EXPECT_THROW(VideoSprite(runtime::ByteArray::fromText("not a video"), 320, 240), runtime::FormatError);
 }
