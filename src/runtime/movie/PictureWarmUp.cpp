@@ -49,7 +49,6 @@ struct PictureWarmUp::Worker {
         RasterCache::Key key;
         Matrix world;
         Rectangle paintedBounds;
-        Rectangle solidBounds;
         std::size_t bytes;
         std::shared_ptr<const std::string> body;
         // Checked and traced on the main thread only; the worker never touches it.
@@ -143,7 +142,7 @@ void PictureWarmUp::collect(const DisplayObject& object, const Matrix& world, Ba
                 batch.lastJob = number;
                 std::lock_guard<std::mutex> lock(worker_->mutex);
                 worker_->queue.push_back(
-                    {number, key, world, bounds, picture->contentBounds(), bytes, picture->art()->body(), picture->art()});
+                    {number, key, world, bounds, bytes, picture->art()->body(), picture->art()});
             }
         }
     }
@@ -165,7 +164,7 @@ void PictureWarmUp::Worker::run(Scheduler& scheduler, const std::weak_ptr<Handov
         std::optional<std::string> fault;
         RasterCache::Raster raster = RasterCache::rasterize(
             job.world, job.paintedBounds,
-            [&](cairo_t* context) { fault = ArtRun::paint(context, job.paintedBounds, *job.body); }, nullptr, job.solidBounds);
+            [&](cairo_t* context) { fault = ArtRun::paint(context, job.paintedBounds, *job.body); });
         {
             std::lock_guard<std::mutex> lock(mutex);
             lastDrawn = job.number;
