@@ -140,6 +140,8 @@ void Menu::refreshInterface() {
     assetManager_->removeEventListener(catalogueComplete_);
     sceneMovements_ = 0;
     addButtons();
+    // Play starts a new game in one tick with the intro's first frame: its pictures are rasterised ahead.
+    zorvi::gameplay::AnimationManager::warmUp(settings_->introName);
 }
 
 void Menu::addButtons() {

@@ -4,8 +4,8 @@
 // The window's size is the stage's size and the device's screen. Frames are drawn only when the stage
 // changed, and between due moments the loop sleeps in SDL until the scheduler's next due time (or
 // input), so an idle game costs almost nothing.
-// The host installs its services (scheduler, sound player, downloads, application, device facts, web
-// views, adverts) for as long as it lives; only one lives at a time.
+// The host installs its services (scheduler, picture warm-up, sound player, downloads, application,
+// device facts, web views, adverts) for as long as it lives; only one lives at a time.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/host/DesktopOptions.h"
 #include "runtime/host/DesktopTouchInput.h"
+#include "runtime/movie/PictureWarmUp.h"
 #include "runtime/net/DownloadService.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/sound/SoundPlayer.h"
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<Window> window_;
     StagePtr stage_;
     Renderer renderer_;
+    PictureWarmUp warmUp_{renderer_.rasterCache(), scheduler_};
     SoundPlayer soundPlayer_;
     DownloadService downloads_{scheduler_};
     NativeApplication application_;

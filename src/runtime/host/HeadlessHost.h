@@ -2,9 +2,9 @@
 // on frame ticks, input injected at stage coordinates and the frame's pixels for tests and tools.
 //
 // The host installs its scheduler as the current one for as long as it lives, and the device services a
-// game needs: device facts (the stage's size as the screen), the native application, a sound player
-// whose playbacks last their sounds' length on the virtual clock, a system browser that records, web
-// views fetched but never drawn, and the house adverts.
+// game needs: a picture warm-up paced in frame ticks, device facts (the stage's size as the screen), the
+// native application, a sound player whose playbacks last their sounds' length on the virtual clock, a
+// system browser that records, web views fetched but never drawn, and the house adverts.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "runtime/device/RecordingSystemBrowser.h"
 #include "runtime/display/Point.h"
 #include "runtime/display/Stage.h"
+#include "runtime/movie/PictureWarmUp.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/sound/SoundPlayer.h"
 #include "runtime/time/VirtualTime.h"
@@ -26,6 +27,10 @@ namespace runtime {
 
 class HeadlessHost {
 public:
+    // The ticks after which what the picture warm-up was asked for reaches the cache: about the time its
+    // worker takes here for a whole scene at 1280 x 800, well within a scene change's fade-out.
+    static constexpr int WARM_UP_HAND_OVER_TICKS = 3;
+
     HeadlessHost(int width, int height);
     ~HeadlessHost();
     HeadlessHost(const HeadlessHost&) = delete;
@@ -41,6 +46,7 @@ public:
     HeadlessWebViewService& webViews() { return webViews_; }
     AdvertService& adverts() { return adverts_; }
     Renderer& renderer() { return renderer_; }
+    PictureWarmUp& pictureWarmUp() { return warmUp_; }
 
     // Moves time on, running every timer and frame tick (and drawing) on the way.
     void advance(double ms) { time_.advance(ms); }
@@ -70,6 +76,8 @@ private:
     VirtualTime time_;
     StagePtr stage_;
     Renderer renderer_;
+    // Its hand-overs come before the drawing on each tick: its frame listener is added first.
+    PictureWarmUp warmUp_{renderer_.rasterCache(), time_.scheduler(), WARM_UP_HAND_OVER_TICKS};
     HeadlessDeviceFacts device_;
     NativeApplication application_;
     SoundPlayer soundPlayer_;

@@ -84,6 +84,7 @@ public:
     // The cached raster, made with paint when missing.
     const Raster& obtain(const Key& key, const Matrix& transform, const Rectangle& bounds, const Painter& paint);
 
+    std::size_t budget() const { return budget_; }
     std::size_t bytesUsed() const { return bytes_; }
     std::size_t size() const { return entries_.size(); }
     // How many rasters were made by obtain(), for checking that content is rasterised only once.

@@ -66,11 +66,36 @@ DisplayList TreePainter::plan(const DisplayObject& root, const Matrix& rootTrans
     }
     visit(list, root, rootTransform, 1, nullptr);
     list.finish();
+    rasterizeFrameCovers(list);
     list.hideCovered();
     return list;
 }
 
 void TreePainter::paint(const DisplayObject& root, const Matrix& rootTransform) { paint(plan(root, rootTransform)); }
+
+void TreePainter::rasterizeFrameCovers(DisplayList& list) const {
+    if (setup_.cache == nullptr) return;
+    const PixelBox frame{0, 0, setup_.width, setup_.height};
+    auto& entries = list.entries();
+    for (std::size_t at = entries.size(); at-- > 0;) {
+        Entry& entry = entries[at];
+        if (entry.kind != Entry::Kind::Content || entry.group != nullptr || entry.add || entry.alpha < 1 || entry.area != frame) continue;
+        if (entry.path == Entry::Path::Raster && !entry.raster.surface && entry.object->contentSlowToPaint()) {
+            const RasterCache::Raster& made = obtainRaster(entry);
+            entry.raster = made;
+            entry.opaque = made.opaqueArea.moved(snapped(entry.world.tx) + made.originX, snapped(entry.world.ty) + made.originY).intersected(entry.area);
+        }
+        if (entry.opaque == frame) return;
+    }
+}
+
+const RasterCache::Raster& TreePainter::obtainRaster(const Entry& entry) const {
+    const DisplayObject& object = *entry.object;
+    return setup_.cache->obtain(keyOf(entry, entry.world), entry.world, object.paintedBounds(), [&](cairo_t* context) {
+        Canvas canvas(context, 1, setup_.smoothing);
+        object.paintContent(canvas);
+    });
+}
 
 void TreePainter::visit(DisplayList& list, const DisplayObject& object, const Matrix& world, double inheritedAlpha,
                         const DisplayObject* group) const {
@@ -269,9 +294,7 @@ void TreePainter::paintEntry(const Entry& entry) {
         if (entry.raster.surface) {
             paintRaster(entry.raster, snappedX, snappedY, entry.alpha, blend);
         } else {
-            const RasterCache::Raster& made =
-                setup_.cache->obtain(keyOf(entry, entry.world), entry.world, object.paintedBounds(), painter);
-            paintRaster(made, snappedX, snappedY, entry.alpha, blend);
+            paintRaster(obtainRaster(entry), snappedX, snappedY, entry.alpha, blend);
         }
         break;
     case Entry::Path::FrameRaster: {

@@ -58,6 +58,12 @@ private:
     // Plans slow content from a raster of another transform; false when there is none fit to stand in.
     bool planStandIn(const DisplayObject& object, const Matrix& world, Entry& entry) const;
     bool settled(const DisplayObject& object, const Matrix& world) const;
+    // Slow pictures over the whole frame that the cache lacks, from the top down to the first opaque one,
+    // are rasterised while planning rather than when painted, so that what they hide is not painted on
+    // their first frame either (the splash over the menu at the program's start).
+    void rasterizeFrameCovers(DisplayList& list) const;
+    // The entry's cached raster, made when missing.
+    const RasterCache::Raster& obtainRaster(const Entry& entry) const;
 
     void paintEntry(const Entry& entry);
     // Paints a raster at whole pixels, its content's origin at x, y; one without a surface paints nothing.

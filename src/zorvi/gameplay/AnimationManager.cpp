@@ -2,6 +2,7 @@
 
 #include "runtime/core/Errors.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/movie/PictureWarmUp.h"
 #include "zorvi/gameplay/AssetManager.h"
 #include "zorvi/model/Game.h"
 #include "zorvi/util/Screen.h"
@@ -22,12 +23,7 @@ void AnimationManager::play(const CutScene& name) {
     animationComplete_ = cutScene->addEventListener(COMPLETE, [self](runtime::Event&) {
         if (auto manager = self.lock()) manager->onCutSceneComplete();
     });
-    const double screenWidth = util::Screen::width();
-    const double scale = screenWidth / cutScene->width();
-    cutScene->setScaleX(scale);
-    cutScene->setScaleY(scale);
-    cutScene->setX(screenWidth / 2 - cutScene->width() / 2);
-    cutScene->setY(util::Screen::height() / 2 - cutScene->height() / 2);
+    place(*cutScene);
     game->view()->animationContainer()->addChild(cutScene);
     animation_ = cutScene;
     // Covered before it starts: a video that runs dry at once completes inside play, and its end shows
@@ -35,6 +31,23 @@ void AnimationManager::play(const CutScene& name) {
     setCoveredLayersVisible(false);
     if (auto video = std::dynamic_pointer_cast<util::VideoSprite>(cutScene)) video->play();
     else std::static_pointer_cast<runtime::MovieClip>(cutScene)->gotoAndPlay(1);
+}
+
+void AnimationManager::warmUp(const CutScene& name) {
+    const auto* clipClass = std::get_if<CutSceneClass>(&name);
+    if (clipClass == nullptr || !*clipClass || !runtime::PictureWarmUp::hasCurrent()) return;
+    runtime::MovieClipPtr cutScene = makeClip(*clipClass);
+    place(*cutScene);
+    runtime::PictureWarmUp::current().warm(*cutScene, cutScene->transformMatrix());
+}
+
+void AnimationManager::place(runtime::DisplayObject& cutScene) {
+    const double screenWidth = util::Screen::width();
+    const double scale = screenWidth / cutScene.width();
+    cutScene.setScaleX(scale);
+    cutScene.setScaleY(scale);
+    cutScene.setX(screenWidth / 2 - cutScene.width() / 2);
+    cutScene.setY(util::Screen::height() / 2 - cutScene.height() / 2);
 }
 
 void AnimationManager::pause() {
@@ -55,7 +68,11 @@ runtime::DisplayObjectPtr AnimationManager::makeCutScene(const CutScene& name) c
     }
     const auto* clipClass = std::get_if<CutSceneClass>(&name);
     if (clipClass == nullptr || !*clipClass) throw runtime::ArgumentError("Unsupported params");
-    runtime::MovieClipPtr clip = (*clipClass)();
+    return makeClip(*clipClass);
+}
+
+runtime::MovieClipPtr AnimationManager::makeClip(const CutSceneClass& clipClass) {
+    runtime::MovieClipPtr clip = clipClass();
     if (!clip) throw runtime::ArgumentError("The cut-scene class made no clip with frames to play.");
     return clip;
 }

@@ -11,6 +11,7 @@
 
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/MovieClip.h"
 #include "zorvi/gameplay/GameSettings.h"
 
 namespace zorvi::model {
@@ -33,6 +34,11 @@ public:
     // neither a text nor a class ("Unsupported params"), for a text that names no byte asset, and for a
     // class that makes no clip.
     void play(const CutScene& name);
+    // Has the host's picture warm-up, if any, rasterise the first frame of a clip cut-scene as play shows it
+    // (in the game view's animation layer, at the screen's origin), so that a cut-scene known ahead (a new
+    // game's intro) starts from the raster cache. Nothing for a video or none, or without a warm-up; an
+    // ArgumentError for a class that makes no clip.
+    static void warmUp(const CutScene& name);
     // A video pauses its stream, a clip stops on its frame; resume goes on from there. Neither changes
     // isPlaying. Nothing while nothing plays.
     void pause();
@@ -44,6 +50,9 @@ public:
 
 private:
     runtime::DisplayObjectPtr makeCutScene(const CutScene& name) const;
+    static runtime::MovieClipPtr makeClip(const CutSceneClass& clipClass);
+    // Fits the cut-scene to the screen's width, keeping its proportions, and centres it.
+    static void place(runtime::DisplayObject& cutScene);
     void onCutSceneComplete();
     // The five layers a cut-scene covers.
     void setCoveredLayersVisible(bool visible) const;

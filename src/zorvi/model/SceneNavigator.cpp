@@ -5,6 +5,7 @@
 #include "runtime/core/Errors.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/MouseEvent.h"
+#include "runtime/time/Scheduler.h"
 #include "runtime/time/Tween.h"
 #include "zorvi/event/SceneEvent.h"
 #include "zorvi/gameplay/GameSettings.h"
@@ -49,6 +50,7 @@ void SceneNavigator::init(const std::shared_ptr<Game>& game) {
     if (auto current = currentScene()) {
         centerScene(*current);
         view->sceneContainer()->addChild(current->view());
+        warmUpSceneBelow();
         announce(event::SceneEvent::MOVED_TO_SCENE, nullptr, current);
     }
 }
@@ -61,6 +63,8 @@ void SceneNavigator::moveToScene(const std::string& name, bool animation) {
         if (!current) {
             push(scene, animation);
             centerScene(*scene);
+            // Rasterised while the intro plays over it.
+            warmUp(*scene);
             navigatorView().sceneContainer()->addChild(scene->view());
             announce(event::SceneEvent::MOVED_TO_SCENE, nullptr, scene);
             return;
@@ -184,12 +188,14 @@ void SceneNavigator::makeSceneTransition(const std::shared_ptr<Scene>& oldScene,
     centerScene(*newScene);
     announce(event::SceneEvent::WILL_MOVE_TO_SCENE, oldScene, newScene);
     if (animation) {
+        // Asked for once the scripts have heard of the move, so that what they change on it is rasterised too.
+        arriving_ = warmUp(*newScene);
         game->lock();
         composite(oldScene, runtime::BlendMode::Layer);
         composite(newScene, runtime::BlendMode::Layer);
         std::weak_ptr<SceneNavigator> self = std::static_pointer_cast<SceneNavigator>(shared_from_this());
         auto fadedOut = [self, oldScene, newScene] {
-            if (auto navigator = self.lock()) navigator->fadeIn(oldScene, newScene);
+            if (auto navigator = self.lock()) navigator->fadeIn(oldScene, newScene, MAX_SWAP_HOLD_FRAMES);
         };
         if (auto oldView = viewOf(oldScene)) {
             runtime::Tween::to(oldView, TRANSITION_TIME, {{"alpha", 0}}, {.onComplete = fadedOut});
@@ -204,11 +210,27 @@ void SceneNavigator::makeSceneTransition(const std::shared_ptr<Scene>& oldScene,
     game->inventory()->deselectCurrentItem();
     if (!animation) {
         inTransition_ = false;
+        warmUpSceneBelow();
         runWaitingRequests();
     }
 }
 
-void SceneNavigator::fadeIn(const std::shared_ptr<Scene>& oldScene, const std::shared_ptr<Scene>& newScene) {
+void SceneNavigator::fadeIn(const std::shared_ptr<Scene>& oldScene, const std::shared_ptr<Scene>& newScene, int holdsLeft) {
+    if (holdsLeft > 0 && runtime::PictureWarmUp::hasCurrent() && !runtime::PictureWarmUp::current().handedOver(arriving_)) {
+        // The screen stays faded out a frame longer. The hold keeps nothing of a game that ends meanwhile.
+        std::weak_ptr<SceneNavigator> self = std::static_pointer_cast<SceneNavigator>(shared_from_this());
+        std::weak_ptr<Scene> from = oldScene;
+        std::weak_ptr<Scene> to = newScene;
+        runtime::Scheduler& scheduler = runtime::Scheduler::current();
+        scheduler.after(scheduler.frameInterval(), [self, from, to, holdsLeft] {
+            auto navigator = self.lock();
+            auto arriving = to.lock();
+            if (navigator && arriving && navigator->view() && !navigator->game_.expired()) {
+                navigator->fadeIn(from.lock(), arriving, holdsLeft - 1);
+            }
+        });
+        return;
+    }
     swapViews(oldScene, newScene, 0);
     std::weak_ptr<SceneNavigator> self = std::static_pointer_cast<SceneNavigator>(shared_from_this());
     runtime::Tween::to(newScene->view(), TRANSITION_TIME, {{"alpha", 1}},
@@ -225,6 +247,7 @@ void SceneNavigator::endAnimatedTransition(const std::shared_ptr<Scene>& oldScen
     composite(oldScene, runtime::BlendMode::Normal);
     composite(newScene, runtime::BlendMode::Normal);
     inTransition_ = false;
+    warmUpSceneBelow();
     announce(event::SceneEvent::MOVED_TO_SCENE, oldScene, newScene);
     runWaitingRequests();
 }
@@ -249,6 +272,21 @@ void SceneNavigator::centerScene(Scene& scene) const {
     const auto& settings = *game()->settings();
     if (settings.centerSceneByWidth) view->setX(util::Screen::width() / 2 - scene.width() * scene.scaleX() / 2);
     if (settings.centerSceneByHeight) view->setY(util::Screen::height() / 2 - scene.height() * scene.scaleY() / 2);
+}
+
+runtime::PictureWarmUp::Batch SceneNavigator::warmUp(const Scene& scene) const {
+    auto view = scene.view();
+    if (!view || !runtime::PictureWarmUp::hasCurrent()) return {};
+    // A swap leaves the scene container unscaled at its parent's origin, undoing any pinch zoom.
+    const runtime::DisplayObjectContainer* shownIn = navigatorView().sceneContainer()->parent();
+    const runtime::Matrix toScreen = shownIn != nullptr ? shownIn->concatenatedMatrix() : runtime::Matrix{};
+    return runtime::PictureWarmUp::current().warm(*view, view->transformMatrix().concat(toScreen));
+}
+
+void SceneNavigator::warmUpSceneBelow() const {
+    const std::int32_t height = sceneStack()->length();
+    if (height < 2) return;
+    if (auto below = sceneById(std::static_pointer_cast<ManagedObjectId>(sceneStack()->objectAt(height - 2)))) warmUp(*below);
 }
 
 void SceneNavigator::syncBackButton() const {

@@ -6,6 +6,13 @@
 //
 // A move, zoom or zoom-out asked for while a transition is still running waits for it (and for those asked
 // for before it) to end, then runs; so the announcements always come in the order of the requests.
+//
+// Where the host has a picture warm-up, the navigator has it rasterise, off the main thread, the scenes the
+// player can reach next, so that their first frame paints from the raster cache: the scene a fade goes to,
+// from the moment it is asked for, while the old scene fades out (the swap waits a few frames at most for
+// it); the scene the back button returns to, whenever a close-up comes to the top (leaving a close-up that
+// was entered without a fade is instant); a new game's first scene, while the intro covers it. Which
+// scenes a script will move to, the engine cannot know, and a move without a fade shows its scene at once.
 #pragma once
 
 #include <deque>
@@ -13,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/movie/PictureWarmUp.h"
 #include "zorvi/model/SceneNavigatorAttributes.h"
 
 namespace Tavik {
@@ -33,6 +41,9 @@ public:
     static inline const std::string TYPE_NAME = "zorvi.model.SceneNavigator";
     // Seconds of each half of an animated transition: the old scene fading out, the new one fading in.
     static constexpr double TRANSITION_TIME = 0.25;
+    // Frames that a fade's swap waits at most, once the old scene has faded out, for the new scene's
+    // pictures to be rasterised.
+    static constexpr int MAX_SWAP_HOLD_FRAMES = 3;
 
     // Builds the view in the game's scene layer, initialises every scene in order, syncs the back button
     // and, when a scene is current (a restored game), shows it and announces "movedToScene" without an
@@ -83,11 +94,16 @@ private:
     void push(const std::shared_ptr<Scene>& scene, bool animation);
     void makeSceneTransition(const std::shared_ptr<Scene>& oldScene, const std::shared_ptr<Scene>& newScene,
                              bool animation);
-    void fadeIn(const std::shared_ptr<Scene>& oldScene, const std::shared_ptr<Scene>& newScene);
+    // Swaps the faded-out scene for the new one and fades that in, once its pictures are rasterised or
+    // holdsLeft frames have passed.
+    void fadeIn(const std::shared_ptr<Scene>& oldScene, const std::shared_ptr<Scene>& newScene, int holdsLeft);
     void endAnimatedTransition(const std::shared_ptr<Scene>& oldScene, const std::shared_ptr<Scene>& newScene);
     // Takes the old scene's view out of the container, undoes a pinch zoom and puts the new one in.
     void swapViews(const std::shared_ptr<Scene>& oldScene, const std::shared_ptr<Scene>& newScene, double newAlpha);
     void centerScene(Scene& scene) const;
+    // Has the host's picture warm-up, if any, rasterise the scene's view as the scene container shows it.
+    runtime::PictureWarmUp::Batch warmUp(const Scene& scene) const;
+    void warmUpSceneBelow() const;
     void syncBackButton() const;
     void announce(const std::string& type, const std::shared_ptr<Scene>& oldScene,
                   const std::shared_ptr<Scene>& newScene);
@@ -100,6 +116,8 @@ private:
     std::weak_ptr<view::base::SceneNavigatorView> view_;
     bool inTransition_ = false;
     std::deque<Request> waiting_;
+    // The pictures the running fade's new scene waits for.
+    runtime::PictureWarmUp::Batch arriving_;
 };
 
 using SceneNavigatorPtr = std::shared_ptr<SceneNavigator>;

@@ -1,5 +1,5 @@
-// What an opaque cached raster covers (a close-up over the game) is neither painted nor rasterised, and the
-// frame looks the same.
+// What an opaque cached raster covers (a close-up over the game, the splash over the menu) is neither painted
+// nor rasterised, and the frame looks the same.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/movie/MovieFixtures.h"
 #include "runtime/render/RasterCache.h"
 #include "runtime/render/Renderer.h"
 
@@ -104,6 +105,23 @@ TEST_F(CoveredFrameTest, ACoverAPixelShortOfTheFrameStillHidesWhatItCovers) {
     line->setText("Plate of mystery stew");
     EXPECT_EQ(rastersOfNextFrame(), 0u);
     EXPECT_EQ(renderer.pixel(199, 75), 0xFFFFFFFFu);
+}
+
+TEST(SlowCoverTest, OnItsFirstFrameASlowPictureOverTheWholeFrameHidesWhatLiesBeneath) {
+    // A scene's movie over a line of text, scaled to fill the frame: its backdrop, opaque, is rasterised
+    // before anything is painted, so that the line beneath is not rasterised even on the first frame.
+    auto stage = std::make_shared<Stage>(200, 150);
+    auto line = std::make_shared<TextField>();
+    line->setText("Cell door");
+    stage->addChild(line);
+    auto scene = fixtures::movie("Scene.svg").createRoot();
+    scene->setScaleX(150.0 / 700);
+    scene->setScaleY(150.0 / 700);
+    stage->addChild(scene);
+    Renderer renderer;
+    renderer.render(*stage);
+    // The backdrop, the crate, the plank and the sign.
+    EXPECT_EQ(renderer.rasterCache().rasterizations(), 4u);
 }
 
 }  // namespace
