@@ -51,6 +51,13 @@ TEST_F(MenuBackgroundTest, ThePictureCoversTheScreenFromItsTopLeftCorner) {
     // 1050 x 700 on 1280 x 800: the width decides and the bottom is cropped.
     EXPECT_NEAR(shown.width, 1280, 0.5);
     EXPECT_GE(shown.height, 800);
+    // The picture is its art to the edge: a stroke whose size is overstated past the art's right edge
+    // would leave a strip of the stage showing there.
+    shell.host().advance(100);
+    for (int y : {0, 260, 512, 799}) {
+        EXPECT_EQ(shell.host().pixel(1279, y) >> 24, 0xFFu) << "y = " << y;
+        EXPECT_NE(shell.host().pixel(1279, y), 0xFFFFFFFFu) << "y = " << y;
+    }
 }
 
 TEST_F(MenuBackgroundTest, TheTilePulsesToItsLargestAt392AndRestsFrom785) {
