@@ -2,7 +2,9 @@
 // and rotation, extent first, so no scene may turn or mirror an object at its top level (art that needs it
 // turns inside its symbol). The views place the chrome's and the items' pictures by their drawn size from
 // their origin (centring a slot's picture, covering the screen with a close-up), so each of those pictures
-// starts at its origin: a stroke poking out left or above would shift and shrink it.
+// starts at its origin: a stroke poking out left or above would shift and shrink it. The menu's backdrop and
+// the cut-scenes are fitted to the screen's width by their drawn size, so each spans exactly its art's width: a
+// stroke whose size is taken as reaching past the edge would leave a strip of the screen bare.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,6 +50,17 @@ TEST(PicturePlacementTest, TheChromesAndTheItemsPicturesStartAtTheirOrigin) {
             EXPECT_NEAR(drawn.x, 0, 1e-9);
             EXPECT_NEAR(drawn.y, 0, 1e-9);
         }
+    }
+}
+
+TEST(PicturePlacementTest, TheShellsScreenFillingPicturesSpanExactlyTheirArt) {
+    const runtime::Movie movie = embeddedMovie("movies/Shell.svg");
+    for (const char* symbol : {"MenuBackgroundBitmap", "Intro", "Outro"}) {
+        SCOPED_TRACE(symbol);
+        const runtime::SymbolClipPtr picture = movie.instantiate(symbol);
+        const runtime::Rectangle drawn = picture->getBounds(picture.get());
+        EXPECT_NEAR(drawn.x, 0, 1e-9);
+        EXPECT_NEAR(drawn.width, 1050, 1e-9);
     }
 }
 
