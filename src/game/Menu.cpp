@@ -25,6 +25,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
+#include "runtime/movie/PictureWarmUp.h"
 #include "runtime/sound/SoundPlayer.h"
 #include "runtime/time/Scheduler.h"
 #include "zorvi/event/DialogEvent.h"
@@ -245,7 +246,7 @@ void Menu::continueGame() {
         auto menu = self.lock();
         if (!menu) return;
         menu->addEventListeners(menu->game_);
-        menu->showGame();
+        menu->showGameOnceRasterised();
         menu->startMusic();
     });
     try {
@@ -278,6 +279,18 @@ std::shared_ptr<Game> Menu::createGame() {
 }
 
 void Menu::showGame() { addChild(game_->view()); }
+
+void Menu::showGameOnceRasterised() {
+    const auto& view = *game_->view();
+    runtime::PictureWarmUp::Batch batch;
+    if (runtime::PictureWarmUp::hasCurrent()) batch = runtime::PictureWarmUp::current().warm(view, view.transformMatrix().concat(concatenatedMatrix()));
+    std::weak_ptr<Game> continued = game_;
+    runtime::PictureWarmUp::whenHandedOver(batch, MAX_CONTINUE_HOLD_FRAMES, [self = self(), continued] {
+        auto menu = self.lock();
+        auto game = continued.lock();
+        if (menu && game && menu->game_ == game) menu->showGame();
+    });
+}
 
 void Menu::addEventListeners(const std::shared_ptr<Game>& game) {
     const std::weak_ptr<Menu> menu = self();

@@ -47,6 +47,8 @@ public:
     // The intro's lines, if the language holds them: this followed by 1, 2, 3 and on.
     static inline const std::string INTRO_LINE_PREFIX = "dialog_Intro_";
     static inline const std::string EXIT_BUTTON = "InterfaceExitButton";
+    // The longest the menu stays up for a continued game's screen to be rasterised.
+    static constexpr int MAX_CONTINUE_HOLD_FRAMES = 3;
 
     // The surface is held weakly: it holds the menu.
     Menu(std::shared_ptr<MenuBackground> menuBackground, const std::shared_ptr<runtime::Stage>& stage);
@@ -96,6 +98,9 @@ private:
     void queueIntroLines();
     void startMusic();
     void showGame();
+    // A continued game's screen shows at once, with no fade to rasterise it behind: it is rasterised
+    // first, the menu staying a few frames more at most, so that its first frame paints from the cache.
+    void showGameOnceRasterised();
     void saveUnreadable(const std::string& why);
     void showPage(const std::string& url);
     void showNetworkError();

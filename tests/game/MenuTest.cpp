@@ -259,7 +259,8 @@ TEST(MenuTest, ContinueShowsTheSavedGameWithTheMusicAtOnceAndNoIntro) {
     flow.save();
     flow.restart();
     flow.tapButton("ButtonContinue");
-    ASSERT_TRUE(flow.gameShown());
+    // The menu stays up only while the saved scene is rasterised, a few frames at most.
+    ASSERT_TRUE(flow.advanceUntil([&] { return flow.gameShown(); }, Menu::MAX_CONTINUE_HOLD_FRAMES * 1000.0 / 30));
     const auto& game = *flow.game();
     EXPECT_EQ(game.sceneNavigator()->currentScene()->name(), "Scene6");
     EXPECT_FALSE(game.animationManager()->isPlaying());

@@ -1,6 +1,7 @@
 // A new game's first showings on the phone: the intro, which starts in the very tick of the game's start,
 // and the cell, which shows once the intro has played, find their pictures rasterised ahead (by the
-// host's picture warm-up), so that the main thread does not rasterise them in their first frames.
+// host's picture warm-up), so that the main thread does not rasterise them in their first frames. So does
+// a continued game's screen, which shows with no fade before it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -59,6 +60,23 @@ TEST_P(NewGameWarmUpTest, TheIntroAndTheFirstSceneArePaintedFromTheCacheWhenFirs
     ASSERT_TRUE(introCached);
     EXPECT_EQ(*introCached, warmed) << "the intro's first frame";
     EXPECT_EQ(*sceneCached, warmed) << "the first scene";
+}
+
+TEST_P(NewGameWarmUpTest, AContinuedGamesScreenIsPaintedFromTheCacheWhenFirstShown) {
+    const bool warmed = GetParam();
+    flow.start();
+    flow.startNewGame();
+    flow.game()->sceneNavigator()->moveToScene("Scene6", false);
+    flow.save();
+    flow.restart();
+    if (!warmed) runtime::Installed<runtime::PictureWarmUp>::uninstall(&flow.host().pictureWarmUp());
+    std::optional<bool> screenCached;
+    flow.menu().addEventListener(runtime::DisplayObject::ADDED, [&](runtime::Event& added) {
+        if (flow.game() && added.target() == flow.game()->view().get()) screenCached = cached(*flow.game()->view());
+    });
+    flow.tapButton("ButtonContinue");
+    ASSERT_TRUE(flow.advanceUntil([&] { return screenCached.has_value(); }));
+    EXPECT_EQ(*screenCached, warmed);
 }
 
 INSTANTIATE_TEST_SUITE_P(WarmUp, NewGameWarmUpTest, ::testing::Bool(),

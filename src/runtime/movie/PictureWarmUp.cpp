@@ -105,6 +105,17 @@ PictureWarmUp& PictureWarmUp::current() { return Installed<PictureWarmUp>::curre
 
 bool PictureWarmUp::hasCurrent() { return Installed<PictureWarmUp>::has(); }
 
+void PictureWarmUp::whenHandedOver(const Batch& batch, int maxFrames, std::function<void()> then) {
+    if (maxFrames <= 0 || !hasCurrent() || current().handedOver(batch)) {
+        then();
+        return;
+    }
+    Scheduler& scheduler = current().scheduler_;
+    scheduler.after(scheduler.frameInterval(), [batch, maxFrames, then = std::move(then)]() mutable {
+        whenHandedOver(batch, maxFrames - 1, std::move(then));
+    });
+}
+
 PictureWarmUp::Batch PictureWarmUp::warm(const DisplayObject& root, const Matrix& rootTransform) {
     Batch batch;
     const std::uint64_t before = nextJob_;

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -55,6 +56,10 @@ public:
     Batch warm(const DisplayObject& root, const Matrix& rootTransform);
     // Whether every raster the batch waits for has reached the cache (or was dropped); main thread.
     bool handedOver(const Batch& batch) const { return batch.lastJob <= handedOverJob_; }
+    // Runs then once the installed warm-up has handed the batch over, or once maxFrames frame intervals
+    // have passed, whichever comes first: at once when it already has, or when none is installed. What
+    // then holds is kept until it runs.
+    static void whenHandedOver(const Batch& batch, int maxFrames, std::function<void()> then);
     // Pictures queued or being drawn, or drawn and not yet handed over, and their bytes; main thread.
     std::size_t pending() const;
     std::size_t pendingBytes() const { return heldBytes_; }

@@ -195,7 +195,17 @@ void SceneNavigator::makeSceneTransition(const std::shared_ptr<Scene>& oldScene,
         composite(newScene, runtime::BlendMode::Layer);
         std::weak_ptr<SceneNavigator> self = std::static_pointer_cast<SceneNavigator>(shared_from_this());
         auto fadedOut = [self, oldScene, newScene] {
-            if (auto navigator = self.lock()) navigator->fadeIn(oldScene, newScene, MAX_SWAP_HOLD_FRAMES);
+            auto navigator = self.lock();
+            if (!navigator) return;
+            // The screen stays faded out until the new scene is rasterised, a few frames at most. The hold
+            // keeps nothing of a game that ends meanwhile.
+            std::weak_ptr<Scene> from = oldScene;
+            std::weak_ptr<Scene> to = newScene;
+            runtime::PictureWarmUp::whenHandedOver(navigator->arriving_, MAX_SWAP_HOLD_FRAMES, [self, from, to] {
+                auto held = self.lock();
+                auto arriving = to.lock();
+                if (held && arriving && held->view() && !held->game_.expired()) held->fadeIn(from.lock(), arriving);
+            });
         };
         if (auto oldView = viewOf(oldScene)) {
             runtime::Tween::to(oldView, TRANSITION_TIME, {{"alpha", 0}}, {.onComplete = fadedOut});
@@ -215,22 +225,7 @@ void SceneNavigator::makeSceneTransition(const std::shared_ptr<Scene>& oldScene,
     }
 }
 
-void SceneNavigator::fadeIn(const std::shared_ptr<Scene>& oldScene, const std::shared_ptr<Scene>& newScene, int holdsLeft) {
-    if (holdsLeft > 0 && runtime::PictureWarmUp::hasCurrent() && !runtime::PictureWarmUp::current().handedOver(arriving_)) {
-        // The screen stays faded out a frame longer. The hold keeps nothing of a game that ends meanwhile.
-        std::weak_ptr<SceneNavigator> self = std::static_pointer_cast<SceneNavigator>(shared_from_this());
-        std::weak_ptr<Scene> from = oldScene;
-        std::weak_ptr<Scene> to = newScene;
-        runtime::Scheduler& scheduler = runtime::Scheduler::current();
-        scheduler.after(scheduler.frameInterval(), [self, from, to, holdsLeft] {
-            auto navigator = self.lock();
-            auto arriving = to.lock();
-            if (navigator && arriving && navigator->view() && !navigator->game_.expired()) {
-                navigator->fadeIn(from.lock(), arriving, holdsLeft - 1);
-            }
-        });
-        return;
-    }
+void SceneNavigator::fadeIn(const std::shared_ptr<Scene>& oldScene, const std::shared_ptr<Scene>& newScene) {
     swapViews(oldScene, newScene, 0);
     std::weak_ptr<SceneNavigator> self = std::static_pointer_cast<SceneNavigator>(shared_from_this());
     runtime::Tween::to(newScene->view(), TRANSITION_TIME, {{"alpha", 1}},

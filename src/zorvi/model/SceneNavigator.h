@@ -94,9 +94,8 @@ private:
     void push(const std::shared_ptr<Scene>& scene, bool animation);
     void makeSceneTransition(const std::shared_ptr<Scene>& oldScene, const std::shared_ptr<Scene>& newScene,
                              bool animation);
-    // Swaps the faded-out scene for the new one and fades that in, once its pictures are rasterised or
-    // holdsLeft frames have passed.
-    void fadeIn(const std::shared_ptr<Scene>& oldScene, const std::shared_ptr<Scene>& newScene, int holdsLeft);
+    // Swaps the faded-out scene for the new one and fades that in.
+    void fadeIn(const std::shared_ptr<Scene>& oldScene, const std::shared_ptr<Scene>& newScene);
     void endAnimatedTransition(const std::shared_ptr<Scene>& oldScene, const std::shared_ptr<Scene>& newScene);
     // Takes the old scene's view out of the container, undoes a pinch zoom and puts the new one in.
     void swapViews(const std::shared_ptr<Scene>& oldScene, const std::shared_ptr<Scene>& newScene, double newAlpha);
