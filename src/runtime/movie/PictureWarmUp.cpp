@@ -60,12 +60,13 @@ void PictureWarmUp::collect(const DisplayObject& object, const Matrix& world) {
     if (!object.visible()) return;
     if (const auto* picture = dynamic_cast<const VectorPicture*>(&object)) {
         const auto content = picture->contentKey();
-        const RasterCache::Key key = RasterCache::keyFor(content.owner, content.version, world, content.part);
+        const Matrix made = RasterCache::rasterLinear(world, picture->contentRasterizedUpright());
+        const RasterCache::Key key = RasterCache::keyFor(content.owner, content.version, made, content.part);
         const Rectangle bounds = picture->paintedBounds();
-        if (!bounds.isEmpty() && cache_.fitsWhole(world, bounds) && handover_->keys.count(key) == 0 && cache_.find(key) == nullptr) {
+        if (!bounds.isEmpty() && cache_.fitsWhole(made, bounds) && handover_->keys.count(key) == 0 && cache_.find(key) == nullptr) {
             handover_->keys.insert(key);
             std::lock_guard<std::mutex> lock(mutex_);
-            queue_.push_back({key, world, bounds, picture->art()->body(), picture->art()});
+            queue_.push_back({key, made, bounds, picture->art()->body(), picture->art()});
         }
     }
     if (const DisplayObject::ChildList* children = object.childList()) {
@@ -87,7 +88,7 @@ void PictureWarmUp::work() {
             drawing_ = true;
         }
         std::optional<std::string> fault;
-        RasterCache::Raster raster = RasterCache::rasterize(job.world, job.paintedBounds, [&](cairo_t* context) {
+        RasterCache::Raster raster = RasterCache::rasterize(job.made, job.paintedBounds, [&](cairo_t* context) {
             fault = ArtRun::paint(context, job.paintedBounds, *job.body);
         });
         scheduler_.post([handover = handover_, key = job.key, raster = std::move(raster), fault = std::move(fault), art = std::move(job.art)]() mutable {

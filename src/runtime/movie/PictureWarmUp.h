@@ -47,7 +47,8 @@ public:
 private:
     struct Job {
         RasterCache::Key key;
-        Matrix world;
+        // The linear transform the raster is made with.
+        Matrix made;
         Rectangle paintedBounds;
         std::shared_ptr<const std::string> body;
         // For tracing a fault on the main thread; the worker never touches it.

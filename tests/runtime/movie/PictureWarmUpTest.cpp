@@ -69,5 +69,26 @@ TEST_F(PictureWarmUpTest, RastersFinishedAfterTheWarmUpIsGoneAreDropped) {
     EXPECT_EQ(cache.size(), 0u);
 }
 
+TEST_F(PictureWarmUpTest, TurnedMaskedArtIsWarmedUprightAsTheFrameWillPaintIt) {
+    // Badge's mask is rasterised at its scale only; the worker must not draw it turned either.
+    auto badge = fixtures::movie("Badge.svg").instantiate("Badge");
+    badge->setScaleX(0.81);
+    badge->setScaleY(0.81);
+    badge->setRotation(-34);
+    badge->setX(200);
+    badge->setY(150);
+    {
+        PictureWarmUp warmUp(cache, host.time().scheduler());
+        warmUp.warm(*badge, badge->transformMatrix());
+        EXPECT_EQ(warmUp.pending(), 1u);
+        warmUp.waitUntilDrawn();
+        host.settle();
+    }
+    host.stage().addChild(badge);
+    host.frame();
+    EXPECT_EQ(cache.rasterizations(), 0u);
+    EXPECT_EQ(cache.size(), 1u);
+}
+
 }  // namespace
 }  // namespace runtime
