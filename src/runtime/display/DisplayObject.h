@@ -125,6 +125,10 @@ public:
     // The content is too slow to draw on every frame (vector art): it is always painted from a cached raster,
     // and while its transform changes, from the last one made, transformed (unless that would blow it up).
     virtual bool contentSlowToPaint() const { return false; }
+    // The content is drawn wrongly, or brings the program down, under a turned, skewed or mirrored transform
+    // (vector art with off-screen layers): it is rasterised at its transform's axis scales only, and the
+    // raster is turned into place.
+    virtual bool contentRasterizedUpright() const { return false; }
     // Unique across all objects: it changes whenever the drawing does.
     std::uint64_t contentVersion() const { return contentVersion_; }
     // Names the drawing for the raster cache. Objects that show one shared drawing (instances of a picture's

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <limits>
 #include <charconv>
+#include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "runtime/core/Trace.h"
 #include "runtime/movie/MovieDocument.h"
@@ -25,6 +27,42 @@ std::string numberText(double value) {
     char buffer[32];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+bool isNameCharacter(char character) {
+    return std::isalnum(static_cast<unsigned char>(character)) != 0 || character == '-' || character == '_' || character == ':' ||
+           character == '.';
+}
+
+// Whether an SVG text sets a property that makes librsvg draw off screen, as an attribute or in CSS. Text
+// that only reads like one (in a <text>) counts too: such art is merely rasterised upright.
+bool setsLayers(std::string_view svg) {
+    struct Property {
+        std::string_view name;
+        // The value that draws no layer; none for opacity, which draws none from 1 up.
+        std::string_view plain;
+    };
+    constexpr Property PROPERTIES[] = {{"mask", "none"}, {"filter", "none"}, {"opacity", ""}, {"mix-blend-mode", "normal"}, {"isolation", "auto"}};
+    for (const Property& property : PROPERTIES) {
+        for (std::size_t at = svg.find(property.name); at != std::string_view::npos; at = svg.find(property.name, at + 1)) {
+            if (at > 0 && isNameCharacter(svg[at - 1])) continue;
+            const std::size_t next = svg.find_first_not_of(" \t\r\n", at + property.name.size());
+            if (next == std::string_view::npos || (svg[next] != '=' && svg[next] != ':')) continue;
+            const std::size_t start = svg.find_first_not_of(" \t\r\n\"'", next + 1);
+            if (start == std::string_view::npos) return true;
+            std::string_view value = svg.substr(start, svg.find_first_of(" \t\r\n\"';}!", start) - start);
+            if (!property.plain.empty()) {
+                if (value != property.plain) return true;
+                continue;
+            }
+            // Opacity: a layer below 1.
+            const bool percent = !value.empty() && value.back() == '%';
+            if (percent) value.remove_suffix(1);
+            const std::optional<double> opacity = SvgValues::wholeNumber(value);
+            if (!opacity || *opacity / (percent ? 100 : 1) < 1) return true;
+        }
+    }
+    return false;
 }
 
 Matrix matrixOf(cairo_t* context) {
@@ -109,7 +147,13 @@ const std::shared_ptr<const std::string>& ArtRun::body() const {
     writer.close("g");
     writer.close("svg");
     body_ = std::make_shared<const std::string>(writer.text());
+    layered_ = setsLayers(*body_);
     return body_;
+}
+
+bool ArtRun::drawsThroughLayers() const {
+    body();
+    return layered_;
 }
 
 void ArtRun::paint(cairo_t* context) const {

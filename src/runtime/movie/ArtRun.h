@@ -54,6 +54,10 @@ public:
     // The picture's drawing with the shared paint it refers to: a standalone SVG document but for the
     // root element's start tag, made once, on the main thread.
     const std::shared_ptr<const std::string>& body() const;
+    // Whether librsvg draws the picture through off-screen layers (masks, filters, opacity, blend modes,
+    // isolation), which it draws wrongly or brings the program down with under a turned, skewed or
+    // mirrored transform. Read from the body, style sheets and all, when it is made; main thread.
+    bool drawsThroughLayers() const;
     // Draws the picture with the context's transform; main thread. A picture that librsvg cannot draw
     // is left out, and traced the first time.
     void paint(cairo_t* context) const;
@@ -82,6 +86,7 @@ private:
     std::uint64_t id_;
     mutable std::optional<Geometry> geometry_;
     mutable std::shared_ptr<const std::string> body_;
+    mutable bool layered_ = false;
     // For the view box drawn last.
     mutable std::unique_ptr<SvgRenderer> renderer_;
     mutable Rectangle rendererViewBox_;

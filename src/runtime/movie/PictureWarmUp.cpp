@@ -47,7 +47,8 @@ struct PictureWarmUp::Worker {
     struct Job {
         std::uint64_t number;
         RasterCache::Key key;
-        Matrix world;
+        // The linear transform the raster is made with.
+        Matrix made;
         Rectangle paintedBounds;
         std::size_t bytes;
         std::shared_ptr<const std::string> body;
@@ -140,12 +141,13 @@ void PictureWarmUp::collect(const DisplayObject& object, const Matrix& world, Ba
     if (!object.visible()) return;
     if (const auto* picture = dynamic_cast<const VectorPicture*>(&object)) {
         const auto content = picture->contentKey();
-        const RasterCache::Key key = RasterCache::keyFor(content.owner, content.version, world, content.part);
+        const Matrix made = RasterCache::rasterLinear(world, picture->contentRasterizedUpright());
+        const RasterCache::Key key = RasterCache::keyFor(content.owner, content.version, made, content.part);
         const Rectangle bounds = picture->paintedBounds();
         if (auto queued = handover_->keys.find(key); queued != handover_->keys.end()) {
             batch.lastJob = std::max(batch.lastJob, queued->second);
-        } else if (!bounds.isEmpty() && cache_.fitsWhole(world, bounds) && cache_.find(key) == nullptr) {
-            const std::size_t bytes = rasterBytes(world, bounds);
+        } else if (!bounds.isEmpty() && cache_.fitsWhole(made, bounds) && cache_.find(key) == nullptr) {
+            const std::size_t bytes = rasterBytes(made, bounds);
             if (heldBytes_ + bytes <= cache_.budget() / 2) {
                 heldBytes_ += bytes;
                 const std::uint64_t number = nextJob_++;
@@ -153,7 +155,7 @@ void PictureWarmUp::collect(const DisplayObject& object, const Matrix& world, Ba
                 batch.lastJob = number;
                 std::lock_guard<std::mutex> lock(worker_->mutex);
                 worker_->queue.push_back(
-                    {number, key, world, bounds, bytes, picture->art()->body(), picture->art()});
+                    {number, key, made, bounds, bytes, picture->art()->body(), picture->art()});
             }
         }
     }
@@ -174,7 +176,7 @@ void PictureWarmUp::Worker::run(Scheduler& scheduler, const std::weak_ptr<Handov
         }
         std::optional<std::string> fault;
         RasterCache::Raster raster = RasterCache::rasterize(
-            job.world, job.paintedBounds,
+            job.made, job.paintedBounds,
             [&](cairo_t* context) { fault = ArtRun::paint(context, job.paintedBounds, *job.body); });
         {
             std::lock_guard<std::mutex> lock(mutex);

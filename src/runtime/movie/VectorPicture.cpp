@@ -25,6 +25,8 @@ void VectorPicture::paintContent(Canvas& canvas) const {
     cairo_paint_with_alpha(context, canvas.alpha());
 }
 
+bool VectorPicture::contentRasterizedUpright() const { return art_->drawsThroughLayers(); }
+
 DisplayObject::ContentKey VectorPicture::contentKey() const { return {art_.get(), art_->id(), 0}; }
 
 }  // namespace runtime

@@ -24,6 +24,7 @@ public:
     bool contentContains(Point local) const override;
     void paintContent(Canvas& canvas) const override;
     bool contentSlowToPaint() const override { return true; }
+    bool contentRasterizedUpright() const override;
     ContentKey contentKey() const override;
     std::string className() const override { return "Shape"; }
 

@@ -25,8 +25,9 @@ public:
         enum class Kind : std::uint8_t { Background, Content, GroupBegin, GroupEnd };
         // How content reaches the frame: a bitmap at whole pixels as it is, a cached raster at whole
         // pixels, a raster made for the frame's part only, the raster of another transform transformed,
-        // or drawn directly under its transform.
-        enum class Path : std::uint8_t { Bitmap, Raster, FrameRaster, StandIn, Direct };
+        // a raster made upright turned into place (see DisplayObject::contentRasterizedUpright), or drawn
+        // directly under its transform.
+        enum class Path : std::uint8_t { Bitmap, Raster, FrameRaster, StandIn, Turned, Direct };
 
         Kind kind = Kind::Content;
         Path path = Path::Direct;
@@ -41,15 +42,15 @@ public:
         DisplayObject::ContentKey content{};
         // The background's colour.
         std::uint32_t color = 0;
-        // Raster and StandIn: the linear transform of the raster shown.
+        // Raster, StandIn and Turned: the linear transform of the raster shown.
         Matrix rasterLinear;
         // The device pixels it may change, within the frame; groups: what their members may change.
         PixelBox area;
         // GroupBegin: the index of its GroupEnd; GroupEnd: of its GroupBegin.
         std::size_t partner = 0;
 
-        // Found while planning, for painting: the raster when the cache already holds it (Raster, StandIn),
-        // and the device pixels the entry surely paints opaque.
+        // Found while planning, for painting: the raster when the cache already holds it (Raster, StandIn,
+        // Turned), and the device pixels the entry surely paints opaque.
         RasterCache::Raster raster;
         PixelBox opaque;
         // Opaque entries above cover it whole.

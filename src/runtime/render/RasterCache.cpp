@@ -133,6 +133,12 @@ bool RasterCache::Raster::paintsNothing() const {
     return uniform && surface && *reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get())) == 0;
 }
 
+Matrix RasterCache::rasterLinear(const Matrix& transform, bool upright) {
+    const Matrix linear{transform.a, transform.b, transform.c, transform.d, 0, 0};
+    if (!upright || (linear.b == 0 && linear.c == 0 && linear.a > 0 && linear.d > 0)) return linear;
+    return {std::hypot(linear.a, linear.b), 0, 0, std::hypot(linear.c, linear.d), 0, 0};
+}
+
 RasterCache::Key RasterCache::keyFor(const void* owner, std::uint64_t version, const Matrix& transform, std::uint64_t part) {
     return {owner, version, quantized(transform.a), quantized(transform.b), quantized(transform.c), quantized(transform.d), part};
 }

@@ -60,6 +60,9 @@ public:
 
     explicit RasterCache(std::size_t byteBudget) : budget_(byteBudget) {}
 
+    // The linear transform a raster of content is made with under a device transform: its linear part, or
+    // for content rasterised upright, when that part turns, skews or mirrors, the lengths of its axes only.
+    static Matrix rasterLinear(const Matrix& transform, bool upright);
     // The key of content under a device transform, its translation left out.
     static Key keyFor(const void* owner, std::uint64_t version, const Matrix& transform, std::uint64_t part = 0);
     // Whether content with these local bounds, under the linear part of transform, makes a raster worth

@@ -153,6 +153,7 @@ void TreePainter::planContent(DisplayList& list, const DisplayObject& object, co
     // Content too slow to draw directly always goes through the cache, whatever its size.
     const bool slow = setup_.cache != nullptr && object.contentSlowToPaint();
     const bool settledNow = settled(object, world);
+    const Matrix made = RasterCache::rasterLinear(world, object.contentRasterizedUpright());
     const bool cacheable = setup_.cache != nullptr && !(identity && object.contentIsRaster()) &&
                            (slow || (settledNow && device.width * device.height <= MAX_RASTER_FRAMES * setup_.width * setup_.height));
     if (identity && object.contentIsRaster()) {
@@ -161,6 +162,8 @@ void TreePainter::planContent(DisplayList& list, const DisplayObject& object, co
         if (object.contentOpaque()) entry.opaque = entry.area;
     } else if (slow && !settledNow && planStandIn(object, world, entry)) {
         // Painted from the raster of another transform until the transform settles.
+    } else if (!made.hasSameLinearPart(world)) {
+        planTurned(object, world, made, entry);
     } else if (cacheable && setup_.cache->fitsWhole(world, bounds)) {
         entry.path = Entry::Path::Raster;
         entry.rasterLinear = linearPart(world);
@@ -189,7 +192,8 @@ bool TreePainter::planStandIn(const DisplayObject& object, const Matrix& world, 
     const RasterCache::Raster* raster = nullptr;
     Matrix made;
     const Entry* before = setup_.previous != nullptr ? setup_.previous->contentOf(object) : nullptr;
-    if (before != nullptr && (before->path == Entry::Path::Raster || before->path == Entry::Path::StandIn)) {
+    if (before != nullptr &&
+        (before->path == Entry::Path::Raster || before->path == Entry::Path::StandIn || before->path == Entry::Path::Turned)) {
         made = before->rasterLinear;
         raster = setup_.cache->find(keyOf(entry, made));
     }
@@ -207,6 +211,30 @@ bool TreePainter::planStandIn(const DisplayObject& object, const Matrix& world, 
     const Rectangle pixels{double(raster->originX), double(raster->originY), double(raster->width), double(raster->height)};
     entry.area = PixelBox::around(toDevice.transform(pixels)).grown(DIRECT_MARGIN);
     return true;
+}
+
+void TreePainter::planTurned(const DisplayObject& object, const Matrix& world, const Matrix& made, Entry& entry) const {
+    entry.path = Entry::Path::Turned;
+    entry.rasterLinear = made;
+    // Squashed flat, it paints nothing.
+    const auto undo = made.inverted();
+    if (!undo) return;
+    const Matrix toDevice = undo->concat(world);
+    if (!toDevice.inverted()) return;
+    const Rectangle bounds = object.paintedBounds();
+    const std::optional<Rectangle> window = turnedWindow(made, toDevice, bounds);
+    const PixelBox pixels = RasterCache::areaOf(made, bounds, window ? &*window : nullptr);
+    if (pixels.isEmpty()) return;
+    if (!window) {
+        if (const RasterCache::Raster* raster = setup_.cache->find(keyOf(entry, made))) entry.raster = *raster;
+    }
+    const Rectangle covered{double(pixels.left), double(pixels.top), double(pixels.right - pixels.left), double(pixels.bottom - pixels.top)};
+    entry.area = PixelBox::around(toDevice.transform(covered)).grown(DIRECT_MARGIN);
+}
+
+std::optional<Rectangle> TreePainter::turnedWindow(const Matrix& made, const Matrix& toDevice, const Rectangle& bounds) const {
+    if (setup_.cache != nullptr && setup_.cache->fitsWhole(made, bounds)) return std::nullopt;
+    return toDevice.inverted()->transform(Rectangle{0, 0, double(setup_.width), double(setup_.height)});
 }
 
 bool TreePainter::settled(const DisplayObject& object, const Matrix& world) const {
@@ -303,7 +331,10 @@ void TreePainter::paintEntry(const Entry& entry) {
         break;
     }
     case Entry::Path::StandIn:
-        paintIsolated(entry.area, blend, [&] { paintStandIn(entry); });
+        paintIsolated(entry.area, blend, [&] { paintTransformed(entry.raster, entry.rasterLinear.inverted()->concat(entry.world), entry.alpha); });
+        break;
+    case Entry::Path::Turned:
+        paintIsolated(entry.area, blend, [&] { paintTurned(entry, painter); });
         break;
     case Entry::Path::Direct:
         paintIsolated(entry.area, blend, [&] {
@@ -364,19 +395,34 @@ void TreePainter::paintRaster(const RasterCache::Raster& raster, int x, int y, d
     cairo_fill(cr_);
 }
 
-void TreePainter::paintStandIn(const Entry& entry) {
-    const RasterCache::Raster& raster = entry.raster;
-    setMatrix(cr_, entry.rasterLinear.inverted()->concat(entry.world));
+void TreePainter::paintTurned(const Entry& entry, const RasterCache::Painter& painter) {
+    const Matrix& made = entry.rasterLinear;
+    const Matrix toDevice = made.inverted()->concat(entry.world);
+    RasterCache::Raster raster = entry.raster;
+    if (!raster.surface) {
+        const Rectangle bounds = entry.object->paintedBounds();
+        if (const std::optional<Rectangle> window = turnedWindow(made, toDevice, bounds)) {
+            raster = RasterCache::rasterize(made, bounds, painter, &*window);
+        } else {
+            raster = setup_.cache->obtain(keyOf(entry, made), made, bounds, painter);
+        }
+    }
+    paintTransformed(raster, toDevice, entry.alpha);
+}
+
+void TreePainter::paintTransformed(const RasterCache::Raster& raster, const Matrix& toDevice, double alpha) {
+    if (!raster.surface || raster.paintsNothing()) return;
+    setMatrix(cr_, toDevice);
     cairo_set_source_surface(cr_, raster.surface.get(), raster.originX, raster.originY);
     cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
     if (raster.uniform) {
         cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_REPEAT);
         cairo_rectangle(cr_, raster.originX, raster.originY, raster.width, raster.height);
-        fillWithAlpha(cr_, entry.alpha);
-    } else if (entry.alpha >= 1) {
+        fillWithAlpha(cr_, alpha);
+    } else if (alpha >= 1) {
         cairo_paint(cr_);
     } else {
-        cairo_paint_with_alpha(cr_, entry.alpha);
+        cairo_paint_with_alpha(cr_, alpha);
     }
 }
 

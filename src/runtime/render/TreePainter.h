@@ -6,7 +6,9 @@
 // raster at a whole-pixel position; content still being scaled or turned is painted directly, or, when it
 // is slow to draw, from a raster of another transform (its own of the frame before, or the content's newest),
 // transformed. Slow content too large for a raster of its own is rasterised for the part on the frame only,
-// every frame that shows it. Whatever opaque pictures above cover is not painted (nor rasterised), and the
+// every frame that shows it. Content that must be rasterised upright is, when turned, skewed or mirrored,
+// painted from a raster made at its axis scales (cached, and shared by every turn at those scales, when
+// the cache can keep it whole), turned into place. Whatever opaque pictures above cover is not painted (nor rasterised), and the
 // opaque pixels of a picture are copied rather than blended: both give the same pixels as painting it all.
 #pragma once
 
@@ -57,6 +59,11 @@ private:
                      const DisplayObject* group) const;
     // Plans slow content from a raster of another transform; false when there is none fit to stand in.
     bool planStandIn(const DisplayObject& object, const Matrix& world, Entry& entry) const;
+    // Plans content rasterised upright under made, its raster turned into place by the rest of world.
+    void planTurned(const DisplayObject& object, const Matrix& world, const Matrix& made, Entry& entry) const;
+    // The part of an upright raster made for one frame, in the raster's space: what the frame shows of it
+    // when the cache cannot keep it whole; none when it can.
+    std::optional<Rectangle> turnedWindow(const Matrix& made, const Matrix& toDevice, const Rectangle& bounds) const;
     bool settled(const DisplayObject& object, const Matrix& world) const;
     // Slow pictures over the whole frame that the cache lacks, from the top down to the first opaque one,
     // are rasterised while planning rather than when painted, so that what they hide is not painted on
@@ -68,7 +75,9 @@ private:
     void paintEntry(const Entry& entry);
     // Paints a raster at whole pixels, its content's origin at x, y; one without a surface paints nothing.
     void paintRaster(const RasterCache::Raster& raster, int x, int y, double alpha, cairo_operator_t blend);
-    void paintStandIn(const Entry& entry);
+    void paintTurned(const Entry& entry, const RasterCache::Painter& painter);
+    // Paints a raster under a transform from its pixels to the device.
+    void paintTransformed(const RasterCache::Raster& raster, const Matrix& toDevice, double alpha);
     // Draws on a surface of the area's own first, then lands it with the blend: cairo may round transformed
     // drawing differently under another clip, and a frame must come out the same however much of it is
     // repainted.

@@ -151,5 +151,23 @@ TEST_F(PictureWarmUpTest, PicturesWhoseMovieWentWhileTheyWereDrawnAreDropped) {
     EXPECT_EQ(cache.size(), 0u);
 }
 
+TEST_F(PictureWarmUpTest, TurnedMaskedArtIsWarmedUprightAsTheFrameWillPaintIt) {
+    // Badge's mask is rasterised at its scale only; the worker must not draw it turned either.
+    auto badge = fixtures::movie("Badge.svg").instantiate("Badge");
+    badge->setScaleX(0.81);
+    badge->setScaleY(0.81);
+    badge->setRotation(-34);
+    badge->setX(200);
+    badge->setY(150);
+    const PictureWarmUp::Batch batch = warmUp.warm(*badge, badge->transformMatrix());
+    EXPECT_EQ(warmUp.pending(), 1u);
+    for (int tick = 0; tick < HeadlessHost::WARM_UP_HAND_OVER_TICKS; ++tick) this->tick();
+    ASSERT_TRUE(warmUp.handedOver(batch));
+    host.stage().addChild(badge);
+    host.frame();
+    EXPECT_EQ(cache.rasterizations(), 0u);
+    EXPECT_EQ(cache.size(), 1u);
+}
+
 }  // namespace
 }  // namespace runtime
