@@ -3,9 +3,9 @@
 // a sanitizer build, every tool, since tools run as tests too.
 //
 // cairo keeps the patterns it frees in small pools that all threads share. While the picture warm-up's
-// worker draws beside the main thread, a few of them (a handful per program run, however long it plays:
-// 14 over a whole walkthrough with a restart) are no longer found there at exit; every one is a pattern
-// cairo made for a source being set (a colour, a raster, a group), never anything of ours.
+// worker draws beside the main thread, a few of them (a handful per program run: 14 over a whole
+// walkthrough with a restart) are no longer found there at exit; every one is a pattern cairo made for a
+// source being set (a colour, a raster, a group), never anything of ours.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:libpango\nleak:libdbus-1.so\nleak:libGLX_mesa\nleak:swrast_dri\nleak:libGL.so\n"
            "leak:libSDL2-2.0.so\n"
