@@ -39,6 +39,11 @@ RasterCache::Key keyOf(const Entry& entry, const Matrix& linear) {
     return RasterCache::keyFor(entry.content.owner, entry.content.version, linear, entry.content.part);
 }
 
+// The device pixels a cached raster surely paints opaque, shown under world at whole pixels.
+PixelBox opaqueOnFrame(const RasterCache::Raster& raster, const Matrix& world) {
+    return raster.opaqueArea.moved(snapped(world.tx) + raster.originX, snapped(world.ty) + raster.originY);
+}
+
 void addRectangle(cairo_t* cr, const PixelBox& box) {
     cairo_rectangle(cr, box.left, box.top, box.right - box.left, box.bottom - box.top);
 }
@@ -81,20 +86,22 @@ void TreePainter::rasterizeFrameCovers(DisplayList& list) const {
         Entry& entry = entries[at];
         if (entry.kind != Entry::Kind::Content || entry.group != nullptr || entry.add || entry.alpha < 1 || entry.area != frame) continue;
         if (entry.path == Entry::Path::Raster && !entry.raster.surface && entry.object->contentSlowToPaint()) {
-            const RasterCache::Raster& made = obtainRaster(entry);
-            entry.raster = made;
-            entry.opaque = made.opaqueArea.moved(snapped(entry.world.tx) + made.originX, snapped(entry.world.ty) + made.originY).intersected(entry.area);
+            entry.raster = obtainRaster(entry);
+            entry.opaque = opaqueOnFrame(entry.raster, entry.world).intersected(entry.area);
         }
         if (entry.opaque == frame) return;
     }
 }
 
 const RasterCache::Raster& TreePainter::obtainRaster(const Entry& entry) const {
-    const DisplayObject& object = *entry.object;
-    return setup_.cache->obtain(keyOf(entry, entry.world), entry.world, object.paintedBounds(), [&](cairo_t* context) {
-        Canvas canvas(context, 1, setup_.smoothing);
+    return setup_.cache->obtain(keyOf(entry, entry.world), entry.world, entry.object->paintedBounds(), painterOf(*entry.object));
+}
+
+RasterCache::Painter TreePainter::painterOf(const DisplayObject& object) const {
+    return [&object, smoothing = setup_.smoothing](cairo_t* context) {
+        Canvas canvas(context, 1, smoothing);
         object.paintContent(canvas);
-    });
+    };
 }
 
 void TreePainter::visit(DisplayList& list, const DisplayObject& object, const Matrix& world, double inheritedAlpha,
@@ -170,7 +177,7 @@ void TreePainter::planContent(DisplayList& list, const DisplayObject& object, co
         entry.area = RasterCache::areaOf(world, bounds).moved(snappedX, snappedY);
         if (const RasterCache::Raster* raster = setup_.cache->find(keyOf(entry, world))) {
             entry.raster = *raster;
-            entry.opaque = raster->opaqueArea.moved(snappedX + raster->originX, snappedY + raster->originY);
+            entry.opaque = opaqueOnFrame(*raster, world);
         }
     } else if (cacheable) {
         // Too large to keep whole: only the part on the frame, made for this frame.
@@ -298,10 +305,7 @@ void TreePainter::paintEntry(const Entry& entry) {
     const cairo_operator_t blend = entry.add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER;
     const int snappedX = snapped(entry.world.tx);
     const int snappedY = snapped(entry.world.ty);
-    const RasterCache::Painter painter = [&](cairo_t* context) {
-        Canvas canvas(context, 1, setup_.smoothing);
-        object.paintContent(canvas);
-    };
+    const RasterCache::Painter painter = painterOf(object);
     cairo_save(cr_);
     // Members of a group are painted inside its own clip.
     if (entry.group == nullptr && !clipToShowing(entry)) {

@@ -71,6 +71,8 @@ private:
     void rasterizeFrameCovers(DisplayList& list) const;
     // The entry's cached raster, made when missing.
     const RasterCache::Raster& obtainRaster(const Entry& entry) const;
+    // Draws the object's content for a raster, in its own coordinates.
+    RasterCache::Painter painterOf(const DisplayObject& object) const;
 
     void paintEntry(const Entry& entry);
     // Paints a raster at whole pixels, its content's origin at x, y; one without a surface paints nothing.
