@@ -282,8 +282,7 @@ void Menu::showGame() { addChild(game_->view()); }
 
 void Menu::showGameOnceRasterised() {
     const auto& view = *game_->view();
-    runtime::PictureWarmUp::Batch batch;
-    if (runtime::PictureWarmUp::hasCurrent()) batch = runtime::PictureWarmUp::current().warm(view, view.transformMatrix().concat(concatenatedMatrix()));
+    const runtime::PictureWarmUp::Batch batch = runtime::PictureWarmUp::warmIfInstalled(view, view.transformMatrix().concat(concatenatedMatrix()));
     std::weak_ptr<Game> continued = game_;
     runtime::PictureWarmUp::whenHandedOver(batch, MAX_CONTINUE_HOLD_FRAMES, [self = self(), continued] {
         auto menu = self.lock();

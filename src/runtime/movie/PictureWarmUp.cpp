@@ -1,7 +1,6 @@
 #include "runtime/movie/PictureWarmUp.h"
 
 #include <algorithm>
-#include <cmath>
 #include <condition_variable>
 #include <limits>
 #include <mutex>
@@ -16,31 +15,11 @@
 
 namespace runtime {
 
-namespace {
-
-struct KeyHash {
-    std::size_t operator()(const RasterCache::Key& key) const {
-        std::size_t hash = std::hash<const void*>()(key.owner);
-        for (double value : {key.a, key.b, key.c, key.d}) hash = hash * 31 + std::hash<double>()(value);
-        return (hash * 31 + std::hash<std::uint64_t>()(key.version)) * 31 + std::hash<std::uint64_t>()(key.part);
-    }
-};
-
-// What a raster of these bounds under transform takes, as RasterCache::rasterize makes it.
-std::size_t rasterBytes(const Matrix& transform, const Rectangle& bounds) {
-    const Rectangle device = Matrix{transform.a, transform.b, transform.c, transform.d, 0, 0}.transform(bounds);
-    const double width = std::ceil(device.right()) - std::floor(device.x);
-    const double height = std::ceil(device.bottom()) - std::floor(device.y);
-    return static_cast<std::size_t>(std::max(1.0, width) * std::max(1.0, height) * 4);
-}
-
-}  // namespace
-
 struct PictureWarmUp::Handover {
     PictureWarmUp* warmUp;
     // Keys queued, or drawn and not handed over, each with its job, so that a second warm-up queues them
     // once and waits for the same job.
-    std::unordered_map<RasterCache::Key, std::uint64_t, KeyHash> keys;
+    std::unordered_map<RasterCache::Key, std::uint64_t, RasterCache::KeyHash> keys;
 };
 
 struct PictureWarmUp::Worker {
@@ -106,6 +85,10 @@ PictureWarmUp& PictureWarmUp::current() { return Installed<PictureWarmUp>::curre
 
 bool PictureWarmUp::hasCurrent() { return Installed<PictureWarmUp>::has(); }
 
+PictureWarmUp::Batch PictureWarmUp::warmIfInstalled(const DisplayObject& root, const Matrix& rootTransform) {
+    return hasCurrent() ? current().warm(root, rootTransform) : Batch{};
+}
+
 void PictureWarmUp::whenHandedOver(const Batch& batch, int maxFrames, std::function<void()> then) {
     if (maxFrames <= 0 || !hasCurrent() || current().handedOver(batch)) {
         then();
@@ -147,7 +130,7 @@ void PictureWarmUp::collect(const DisplayObject& object, const Matrix& world, Ba
         if (auto queued = handover_->keys.find(key); queued != handover_->keys.end()) {
             batch.lastJob = std::max(batch.lastJob, queued->second);
         } else if (!bounds.isEmpty() && cache_.fitsWhole(made, bounds) && cache_.find(key) == nullptr) {
-            const std::size_t bytes = rasterBytes(made, bounds);
+            const std::size_t bytes = static_cast<std::size_t>(RasterCache::areaOf(made, bounds).area()) * 4;
             if (heldBytes_ + bytes <= cache_.budget() / 2) {
                 heldBytes_ += bytes;
                 const std::uint64_t number = nextJob_++;

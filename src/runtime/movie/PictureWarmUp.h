@@ -54,6 +54,9 @@ public:
     // Queues every picture of root's tree that the cache lacks, as root will be shown: with rootTransform
     // as the transform from root's own space to the screen (on the stage: root's concatenated matrix).
     Batch warm(const DisplayObject& root, const Matrix& rootTransform);
+    // The same with the installed warm-up; nothing asked for, and a batch that waits for nothing, when none
+    // is installed.
+    static Batch warmIfInstalled(const DisplayObject& root, const Matrix& rootTransform);
     // Whether every raster the batch waits for has reached the cache (or was dropped); main thread.
     bool handedOver(const Batch& batch) const { return batch.lastJob <= handedOverJob_; }
     // Runs then once the installed warm-up has handed the batch over, or once maxFrames frame intervals

@@ -58,6 +58,11 @@ public:
     // cairo makes no image surface with a longer side.
     static constexpr double MAX_RASTER_SIDE = 32767;
 
+    // For maps keyed by raster keys.
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
     explicit RasterCache(std::size_t byteBudget) : budget_(byteBudget) {}
 
     // The linear transform a raster of content is made with under a device transform: its linear part, or
@@ -94,9 +99,6 @@ public:
     std::uint64_t rasterizations() const { return rasterizations_; }
 
 private:
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
-    };
     struct Entry {
         Key key;
         Raster raster;

@@ -5,7 +5,6 @@
 #include "runtime/core/Errors.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/MouseEvent.h"
-#include "runtime/time/Scheduler.h"
 #include "runtime/time/Tween.h"
 #include "zorvi/event/SceneEvent.h"
 #include "zorvi/gameplay/GameSettings.h"
@@ -271,11 +270,11 @@ void SceneNavigator::centerScene(Scene& scene) const {
 
 runtime::PictureWarmUp::Batch SceneNavigator::warmUp(const Scene& scene) const {
     auto view = scene.view();
-    if (!view || !runtime::PictureWarmUp::hasCurrent()) return {};
+    if (!view) return {};
     // A swap leaves the scene container unscaled at its parent's origin, undoing any pinch zoom.
     const runtime::DisplayObjectContainer* shownIn = navigatorView().sceneContainer()->parent();
     const runtime::Matrix toScreen = shownIn != nullptr ? shownIn->concatenatedMatrix() : runtime::Matrix{};
-    return runtime::PictureWarmUp::current().warm(*view, view->transformMatrix().concat(toScreen));
+    return runtime::PictureWarmUp::warmIfInstalled(*view, view->transformMatrix().concat(toScreen));
 }
 
 void SceneNavigator::warmUpSceneBelow() const {
